@@ -1,0 +1,26 @@
+# The library zelmora_<name>, made of every source in the folder <name> but a program's main.cpp.
+function(zelmora_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    add_library(zelmora_${name} INTERFACE)
+    target_link_libraries(zelmora_${name} INTERFACE ${ARGN})
+    return()
+  endif()
+  add_library(zelmora_${name} STATIC ${sources})
+  target_include_directories(zelmora_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(zelmora_${name} PUBLIC ${ARGN})
+endfunction()
+
+# The program test-<name>, made of every source in the folder <name>.
+function(zelmora_tests name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(test-${name} ${sources})
+  target_link_libraries(test-${name} PRIVATE zelmora_support GTest::gmock_main ${ARGN})
+  # Test bodies run once, so optimising them costs more than it saves.
+  target_compile_options(test-${name} PRIVATE -O0)
+  gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name} TIMEOUT 600)
+endfunction()

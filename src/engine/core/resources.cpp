@@ -1,0 +1,77 @@
+#include "engine/core/resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/global.h"
+#include "engine/core/stage.h"
+
+namespace resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Registry {
+  struct Entry {
+    Blueprint build;
+    Handle<Object> built;
+  };
+  std::map<std::string, Entry> templates;
+  std::map<std::string, std::any> settings;
+};
+
+std::string FindFolder() {
+  std::error_code ignored;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+  for (const fs::path& folder :
+       {program / "assets", program / "../../assets", fs::path(ZELMORA_ASSETS)}) {
+    if (fs::is_directory(folder / "art", ignored)) return folder.lexically_normal();
+  }
+  return "";
+}
+
+}  // namespace
+
+const std::string& Folder() {
+  static const std::string folder = FindFolder();
+  return folder;
+}
+
+std::optional<std::string> Read(std::string_view file) {
+  const fs::path path(file);
+  if (Folder().empty() || path.is_absolute() || std::ranges::count(path, "..") > 0)
+    return std::nullopt;
+  std::error_code ignored;
+  if (!fs::is_regular_file(Folder() / path, ignored)) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << std::ifstream(Folder() / path, std::ios::binary).rdbuf();
+  return std::move(bytes).str();
+}
+
+void RegisterTemplate(std::string path, Blueprint build) {
+  Global<Registry>().templates[std::move(path)] = {std::move(build), nullptr};
+}
+
+Object* Template(const std::string& path) {
+  auto& templates = Global<Registry>().templates;
+  const auto found = templates.find(path);
+  if (found == templates.end()) return nullptr;
+  auto& [build, built] = found->second;
+  if (!built) built = Stage::Current().shelf.AddChild(fs::path(path).filename(), build);
+  return built.get();
+}
+
+void RegisterSettings(std::string path, std::any settings) {
+  Global<Registry>().settings[std::move(path)] = std::move(settings);
+}
+
+std::any* FindSettings(const std::string& path) {
+  auto& settings = Global<Registry>().settings;
+  const auto found = settings.find(path);
+  return found == settings.end() ? nullptr : &found->second;
+}
+
+}  // namespace resources

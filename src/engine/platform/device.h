@@ -1,0 +1,38 @@
+// What the game can learn from, and ask of, the machine. The host fills it in; a test may too.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+struct Device {
+  static Device& Current();
+
+  // 0 is a machine with no Java side.
+  int platform = 11;
+  std::string model = "Desktop";
+  // As "zh" or "en".
+  std::string language = "zh";
+  Vec3 acceleration{0};
+
+  // The screen as the game sees it, with its origin at the bottom left.
+  static constexpr float kScreenWidth = 1080, kShortestScreen = 1920, kTallestScreen = 2400;
+  Vec2 screen{kScreenWidth, kShortestScreen};
+  Insets unsafeEdges;
+  float dpi = 420;
+  Rect SafeArea() const;
+
+  void CopyToClipboard(std::string text);
+  // Refuses anything but an http or https address; an empty one quietly.
+  void OpenAddress(std::string_view address);
+
+  // The last of each.
+  std::string clipboard, openedAddress;
+
+  // The host's hands. Empty without a host.
+  std::function<void(const std::string&)> onCopy, onOpenAddress;
+};
+
+inline Vec2 ScreenSize() { return Device::Current().screen; }
