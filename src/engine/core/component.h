@@ -8,7 +8,9 @@
 #include "engine/core/routine.h"
 #include "engine/core/subscription.h"
 
+class Graphic;
 class Object;
+struct Look;
 
 // Cloning copies a component with its copy constructor, so settings are plain members. Wrap in
 // Transient what a clone must not inherit.
@@ -32,6 +34,10 @@ class Component : public Tracked {
 
   // Calls back later, also while the object is inactive, unless the component is destroyed first.
   Task After(float seconds, Action callback);
+
+  // The drawing asks these of every live component, every frame. See engine/draw/look.h.
+  virtual void AdjustLook(Look&) const {}
+  virtual const Graphic* AsGraphic() const { return nullptr; }
 
  protected:
   // Once, when the object first becomes active, even if the component is disabled.

@@ -22,4 +22,6 @@ class Graphic : public Component {
 
   // `rect` is the object's LocalRect; the painter already holds its place, alpha and clip.
   virtual void Paint(Painter& painter, const Rect& rect) const = 0;
+
+  const Graphic* AsGraphic() const final { return this; }
 };

@@ -1,0 +1,24 @@
+// How an object is drawn, beyond its place. Each live component on it has its say through
+// Component::AdjustLook, and nothing here is seen by layout or by touches.
+#pragma once
+
+class Canvas;
+class ColorEffect;
+class Outline;
+class Shadow;
+class Shine;
+
+struct Look {
+  // For the object and everything under it.
+  float alpha = 1;
+  float scale = 1;  // About the middle of its rectangle.
+  float gray = 0;   // From 0 (colours) to 1 (grey).
+  bool clips = false;
+  const Canvas* canvas = nullptr;
+
+  // For the object's own graphics.
+  const Shadow* shadow = nullptr;
+  const Outline* outline = nullptr;
+  const ColorEffect* colorEffect = nullptr;
+  const Shine* shine = nullptr;
+};
