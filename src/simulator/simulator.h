@@ -1,0 +1,54 @@
+// The phone's side of the Java bridge, simulated: the money and ads service, the anti-addiction
+// kit, the video mediation, analytics and the activity. It uses no network and no real money.
+//
+// Everything here is for the main thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "simulator/ledger/ledger.h"
+
+namespace simulator {
+
+enum class Answers {
+  // On a thread of the simulator's own, as a phone's service does.
+  kOnThread,
+  // On the main thread at the start of a frame, so that a run can be repeated exactly.
+  kInFrames,
+};
+
+// Registers the Java classes and the activity with the current application, and opens the ledger in
+// its data folder. Once to an application, before the first scene is loaded.
+void Install(Answers answers);
+
+//   login       ok, fail, silent
+//   video       ok, error, skip, silent
+//   withdraw    ok, fail, silent
+//   tof, ibu, channel, gameConfig    what the service answers
+//   newUser     true, false
+//   latency     seconds before an answer
+//   coins, redPackets, level         written to the ledger
+//
+// Works at any time. An unknown key or a bad value raises an error that says what is accepted.
+void Set(std::string_view key, std::string_view value);
+// Raises what Set would, and needs no application.
+void Validate(std::string_view key, std::string_view value);
+// True for the keys that outlast the run. The others have to be set again after a restart.
+bool IsKeptInLedger(std::string_view key);
+
+// What a service sends of its own accord.
+void SendRelogin();
+void SendLogout();
+void SendKitMessage(int code);
+void SendKitError(std::string message);
+
+// As of now, with the day turned if midnight has passed.
+Ledger ReadLedger();
+
+// The latest requests that have no other effect here, such as analytics events, shares and app
+// launches, oldest first, as "share(https://example.org, 1)".
+std::vector<std::string> Journal();
+
+}  // namespace simulator
