@@ -8,7 +8,6 @@
 namespace input {
 
 enum class MouseButton { kPrimary, kSecondary, kMiddle };
-enum class Key { kBackspace, kDelete, kLeft, kRight, kHome, kEnd, kEnter };
 
 void MovePointer(Vec2 position);
 void Press(MouseButton button = MouseButton::kPrimary);
@@ -24,11 +23,19 @@ Vec2 PointerPosition();
 bool IsHeld(MouseButton button = MouseButton::kPrimary);
 bool WasPressed(MouseButton button = MouseButton::kPrimary);
 float Wheel();
+// The object got the press that is being held, and the pointer is still over it.
+bool IsPressing(const Object& object);
+
+// Moves the selection, as a press does. Null selects nothing.
+void Select(Object* object);
 
 // The object of the top-most graphic that takes touches there, or null.
 Object* HitTest(Vec2 position);
 
 // Runs the click handlers on exactly this object. False when it has none.
 bool Click(Object& object, const PointerEvent& event = {});
+
+// The frame's input step.
+void DeliverPending();
 
 }  // namespace input

@@ -4,6 +4,10 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+namespace input {
+enum class Key { kBackspace, kDelete, kLeft, kRight, kHome, kEnd, kEnter };
+}
+
 struct PointerEvent {
   Vec2 position{0};  // On the screen.
   Vec2 delta{0};
@@ -28,23 +32,29 @@ class PointerHandler : public Component {
   };
 
   bool Wants(Kind kind) const { return (kinds_ & kind) != 0; }
+  // While true, no handler on this object or below it hears a touch.
+  virtual bool SilencesBranch() const { return false; }
 
-  // Up goes to whatever got Down, wherever the pointer is by then.
+  // Up goes to whatever got Down, wherever the pointer is by then, unless its object has been
+  // deactivated or silenced. It comes early when another object takes the touch over as a drag.
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   // Down and up on the same handler, with no drag of another object between them.
   virtual void OnClick(const PointerEvent&) {}
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
-  // A drag that began always ends, also if the handler was disabled meanwhile or focus was lost.
+  // A drag that began always ends: at once, and over nothing, if its handlers are disabled or
+  // silenced or focus is lost.
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
   virtual void OnDrop(const PointerEvent&) {}
   virtual void OnWheel(const PointerEvent&) {}
-  // A press selects. The selected object hears OnUpdateSelected every frame.
+  // A press selects. The selected object hears OnUpdateSelected every frame, and the keyboard.
   virtual void OnSelect(const PointerEvent&) {}
   virtual void OnUpdateSelected(const PointerEvent&) {}
+  virtual void OnText(std::string_view) {}
+  virtual void OnKey(input::Key) {}
   virtual void OnDeselect(const PointerEvent&) {}
 
  protected:
