@@ -11,6 +11,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/stage.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/widgets/layout_step.h"
 
 struct Application::State {
   static constexpr int kMaxGlobals = 512;
@@ -102,7 +104,7 @@ void Application::Frame(float seconds) {
   scenes::FinishPendingLoad();
 
   Stage& stage = Stage::Current();
-  // (input)
+  input::DeliverPending();
 
   stage.StartPending();
   stage.Update();
@@ -115,7 +117,7 @@ void Application::Frame(float seconds) {
   // What woke during this frame must not be drawn before it has started.
   stage.StartPending();
   stage.LateUpdate();
-  // (layout)
+  layout::UpdateAll();
 
   stage.DestroyDoomed();
 

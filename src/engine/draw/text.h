@@ -14,6 +14,11 @@ enum class Align {
 };
 // clang-format on
 
+// How far rightwards and downwards an alignment lies: 0, 0.5 or 1.
+inline Vec2 AlignShares(Align align) {
+  return Vec2(static_cast<int>(align) % 3, static_cast<int>(align) / 3) * 0.5f;
+}
+
 // A typeface by name. Every name is drawn with the one face that the game has.
 struct Font {
   std::string name;

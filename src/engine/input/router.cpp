@@ -118,11 +118,13 @@ void Router::EndPress() {
 void Router::EndTouch() {
   EndPress();
   const Touch touch = std::exchange(touch_, {});
-  if (Audience::Above(event_.under.get(), PointerHandler::kClick).object() == touch.click.object()) {
+  if (Audience::Above(event_.under.get(), PointerHandler::kClick).object() ==
+      touch.click.object()) {
     touch.click.Tell(&PointerHandler::OnClick, event_);
   }
   if (touch.isDragging) {
-    Audience::Above(event_.under.get(), PointerHandler::kDrop).Tell(&PointerHandler::OnDrop, event_);
+    Audience::Above(event_.under.get(), PointerHandler::kDrop)
+        .Tell(&PointerHandler::OnDrop, event_);
     touch.drag.TellAll(&PointerHandler::OnEndDrag, event_);
   }
   event_.dragged = nullptr;

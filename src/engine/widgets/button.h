@@ -4,8 +4,6 @@
 #include "engine/core/event.h"
 #include "engine/input/pointer.h"
 
-class Graphic;
-
 // The look of pressing and of being disabled is drawn without touching the object's own scale or
 // colours, so the game is free to tween those.
 class Control : public PointerHandler {
@@ -16,13 +14,24 @@ class Control : public PointerHandler {
   // How large it is drawn while held down.
   float pressedScale = 0.93f;
 
+  bool SilencesBranch() const override { return !interactable; }
+  void AdjustLook(Look& look) const override;
+
  protected:
   explicit Control(unsigned moreKinds = 0) : PointerHandler(kPress | kClick | moreKinds) {}
+
+  void OnEnable() override { sunk_ = 0; }
+  void OnAnimate() override;
+
+ private:
+  float sunk_ = 0;  // From 0 at rest to 1 when fully pressed.
 };
 
 class Button : public Control {
  public:
   Event<> onClick;
+
+  void OnClick(const PointerEvent&) override { onClick(); }
 };
 
 class ToggleGroup;
@@ -39,12 +48,25 @@ class Toggle : public Control {
   void SetOn(bool on);
   void SetOnQuietly(bool on);
 
+  void OnClick(const PointerEvent&) override;
+
+ protected:
+  void OnEnable() override;
+
  private:
+  void Set(bool on, bool announces);
+
   bool isOn_ = false;
 };
 
 // At most one of its toggles is on.
 class ToggleGroup : public Component {
  public:
+  // Whether a click may switch off the one that is on.
   bool allowsNone = false;
+
+ private:
+  friend class Toggle;
+
+  Handle<Toggle> chosen_;
 };

@@ -1,20 +1,35 @@
 // Components that place or size objects, every frame, just before it is drawn.
 #pragma once
 
+#include "engine/core/object.h"
 #include "engine/draw/text.h"
+#include "engine/widgets/layout_step.h"
+
+// Keeps its object out of the parent's layout group.
+class IgnoreLayout : public Component {};
 
 // Arranges the active children of its object.
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public LayoutStep {
  public:
   Insets padding;
   Align align = Align::kCenter;
 
   // What the children need, padding included.
   virtual Vec2 PreferredSize() const { return Vec2(0); }
-  virtual void Arrange() = 0;
 
  protected:
-  std::vector<Object*> LaidOutChildren() const;
+  void OnEnable() override { JoinLayout(*this); }
+
+  // Allocates nothing, but the children must stay as they are during the walk.
+  auto LaidOutChildren() const { return object().ChildView() | std::views::filter(IsLaidOut); }
+  // The top left corner of a block of this size, once it is aligned within the padding. Both this
+  // and Place measure rightwards and downwards from the group's own top left corner.
+  Vec2 CornerOf(Vec2 blockSize) const;
+  static void Place(Object& child, Vec2 corner);
+  Vec2 PaddingSize() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
+
+ private:
+  static bool IsLaidOut(const Object& child);
 };
 
 // A row or a column of children, which keep their own sizes.
@@ -39,18 +54,13 @@ class GridLayout : public LayoutGroup {
   void Arrange() override;
 };
 
-// Keeps its object out of the parent's layout group.
-class IgnoreLayout : public Component {};
-
 // Gives its object the preferred size of the layout group or the graphic on it.
-class SizeFitter : public Component {
+class SizeFitter : public Component, public LayoutStep {
  public:
   bool fitsWidth = false, fitsHeight = false;
+
+  void Measure() override;
+
+ protected:
+  void OnEnable() override { JoinLayout(*this); }
 };
-
-namespace layout {
-
-// For code that needs the result before the frame's own layout step.
-void UpdateNow(Object& root);
-
-}  // namespace layout

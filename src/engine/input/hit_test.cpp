@@ -1,0 +1,63 @@
+// Which graphic a finger lands on: the one drawn last among those under it.
+#include <climits>
+
+#include "engine/core/stage.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/graphic.h"
+#include "engine/input/input.h"
+
+namespace {
+
+template <class T>
+const T* Live(const Object& object) {
+  const T* component = object.Get<T>();
+  return component && component->IsLive() ? component : nullptr;
+}
+
+bool TakesTouches(const Object& object) {
+  for (const Component& component : object.ComponentView()) {
+    const Graphic* graphic = component.AsGraphic();
+    if (graphic && graphic->IsLive() && graphic->takesTouches) return true;
+  }
+  return false;
+}
+
+// False too when the rectangle is scaled to nothing or seen edge-on.
+bool Covers(const Mat4& toScreen, const Rect& rect, Vec2 point) {
+  const Vec2 x = toScreen[0], y = toScreen[1], offset = point - Vec2(toScreen[3]);
+  const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+  const float area = cross(x, y);
+  return area != 0 && rect.Contains(Vec2(cross(offset, y), cross(x, offset)) / area);
+}
+
+struct Search {
+  void Visit(Object& object, const Mat4& above, const Rect& parentRect, const Canvas* canvas) {
+    if (!object.IsActiveInTree()) return;
+    if (const auto* group = Live<CanvasGroup>(object); group && !group->takesTouches) return;
+    if (const auto* own = Live<Canvas>(object)) canvas = own;
+
+    const Mat4 matrix = above * object.LocalMatrixIn(parentRect);
+    const Rect rect = object.LocalRectIn(parentRect);
+    if (!Covers(matrix, rect, point)) {
+      if (Live<Clip>(object)) return;
+    } else if (canvas && canvas->sortingOrder >= order && TakesTouches(object)) {
+      hit = &object;
+      order = canvas->sortingOrder;
+    }
+    for (Object& child : object.ChildView()) Visit(child, matrix, rect, canvas);
+  }
+
+  Vec2 point;
+  Object* hit = nullptr;
+  int order = INT_MIN;
+};
+
+}  // namespace
+
+Object* input::HitTest(Vec2 position) {
+  Search search{position};
+  for (Object* root : Stage::Current().Roots()) {
+    for (Object& top : root->ChildView()) search.Visit(top, Mat4(1), Rect{}, nullptr);
+  }
+  return search.hit;
+}
