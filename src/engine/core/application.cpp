@@ -12,6 +12,7 @@
 #include "engine/core/stage.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/tween/player.h"
 #include "engine/widgets/layout_step.h"
 
 struct Application::State {
@@ -109,7 +110,7 @@ void Application::Frame(float seconds) {
   stage.StartPending();
   stage.Update();
   stage.scheduler.RunDue();
-  // (tweens)
+  Tweens::Current().Advance(state_->frameTime);
 
   stage.Animate();
   // (triggers)
@@ -135,7 +136,7 @@ void Application::AtShutdown(Action step) { state_->atShutdown.push_back(std::mo
 Application::Stats Application::CountLive() const {
   const Stage& stage = Stage::Current();
   return {.objects = stage.ObjectCount(),
-          .tweens = 0,
+          .tweens = Tweens::Current().Count(),
           .routines = stage.scheduler.Count(),
           .listeners = ListenerTally::Count()};
 }

@@ -19,5 +19,5 @@ enum class Ease {
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-// `t` runs from 0 to 1.
+// Exactly 0 up to a `t` of 0, and exactly 1 from 1 on.
 float Eased(Ease ease, float t);

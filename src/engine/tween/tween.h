@@ -14,6 +14,8 @@ class CanvasGroup;
 class Graphic;
 class Image;
 class Object;
+class Timeline;
+class TweenPlayer;
 
 enum class Loop { kRestart, kBackAndForth };
 inline constexpr int kForever = -1;
@@ -22,6 +24,7 @@ inline constexpr int kForever = -1;
 class Tween {
  public:
   Tween() = default;
+  explicit Tween(TweenPlayer& player);
 
   Tween& With(Ease ease);
   // Replaces an earlier delay. Loops do not repeat it.
@@ -40,12 +43,20 @@ class Tween {
 
   bool IsPlaying() const;
   void Kill();
-  // Jumps to the end, running the callbacks on the way.
+  // Jumps to the end, running the callbacks on the way. An endless loop ends with this pass.
   void Complete();
+
+ private:
+  friend class Sequence;
+
+  TweenPlayer* Playing() const;
+
+  Handle<TweenPlayer> player_;
 };
 
 // Tweens and callbacks on one time line, which ends with `owner`. A tween that is added brings its
-// delay with it and belongs to the sequence from then on.
+// delay with it and belongs to the sequence from then on; an endless one plays once. A sequence
+// has no ease of its own, and runs no callbacks on the way back of a back-and-forth loop.
 class Sequence : public Tween {
  public:
   Sequence() = default;
@@ -58,6 +69,10 @@ class Sequence : public Tween {
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(Action callback);
   Sequence& InsertCallback(float time, Action callback);
+
+ private:
+  Timeline* Line() const;
+  Sequence& Place(double time, const Tween& tween);
 };
 
 namespace tween {
