@@ -24,7 +24,7 @@ struct Application::State {
 
   float frameTime = 0;
   std::atomic<double> gameTime = 0;
-  double realTime = 0;
+  std::atomic<double> realTime = 0;
   long long frameCount = 0;
 
   std::deque<Action> beforeFrame, atShutdown;
@@ -98,7 +98,7 @@ void Application::Frame(float seconds) {
   if (hasQuit_) return;
   state_->frameTime = std::clamp(seconds, 0.0f, kLongestFrame);
   state_->gameTime = state_->gameTime + state_->frameTime;
-  state_->realTime += std::max(seconds, 0.0f);
+  state_->realTime = state_->realTime + std::max(seconds, 0.0f);
   ++state_->frameCount;
 
   for (size_t i = 0; i < state_->beforeFrame.size(); ++i) AtBoundary(state_->beforeFrame[i]);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::int64_t kMsPerDay = 24 * 60 * 60 * 1000;
+inline constexpr std::int64_t kMsPerDay = std::int64_t{24} * 60 * 60 * 1000;
 
 // A reading of the device's own clock face: milliseconds since 1970-01-01 00:00 local time.
 struct LocalTime {
@@ -14,6 +14,7 @@ struct LocalTime {
 
   struct Fields {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    bool operator==(const Fields&) const = default;
   };
   static LocalTime From(Fields fields);
   Fields Split() const;
@@ -44,7 +45,8 @@ std::int64_t ToUtc(LocalTime time);
 LocalTime ToLocal(std::int64_t utc);
 
 // From here on the clock starts at `now` and advances only with the frames (uncapped), in a zone
-// that is `utcOffsetMinutes` ahead of UTC.
+// that is `utcOffsetMinutes` ahead of UTC. It lasts as long as the application: to carry the
+// time over a restart, read Now before it and Drive again after it.
 void Drive(LocalTime now, int utcOffsetMinutes = 8 * 60);
 
 }  // namespace wallclock

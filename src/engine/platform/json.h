@@ -6,19 +6,31 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/json_fields.h"
 #include "engine/platform/record.h"
 
 namespace json {
 
 // One compact object. Doubles read back exactly; an empty optional is written as null.
 template <Record T>
-std::string Write(const T& record);
+std::string Write(const T& record) {
+  detail::Writer writer;
+  detail::WriteField(writer, record);
+  return std::move(writer.text);
+}
 
-// A missing or null member keeps its default, an unknown one is ignored, and a number given as text
-// reads as a number. Text that is empty, malformed, nested too deeply or wrongly typed yields
-// nothing, with the reason in `why`.
+// A missing or null member keeps its default (but null empties an optional), an unknown one is
+// ignored, and a number given as text reads as a number. Text that is empty, malformed, nested too
+// deeply or wrongly typed yields nothing, with the reason in `why`.
 template <Record T>
-std::optional<T> Read(std::string_view text, std::string* why = nullptr);
+std::optional<T> Read(std::string_view text, std::string* why = nullptr) {
+  std::optional<T> record(T{});
+  const auto fill = [](detail::Node root, void* target) {
+    detail::ReadField(root, *static_cast<T*>(target));
+  };
+  if (!detail::Parse(text, fill, &*record, why)) record.reset();
+  return record;
+}
 
 // `text` as a JSON string, quotes included.
 std::string Quote(std::string_view text);

@@ -10,7 +10,8 @@
 class Store {
  public:
   // Opens <folder>/<name>.db, or a store in memory when `folder` is empty. A damaged file is moved
-  // aside. Raises an error with a message for the player when another process has the store open.
+  // aside. Raises an error with a message for the player when another process has the store open,
+  // or when a file that may hold progress cannot be read. Safe from any thread.
   Store(const std::string& folder, const std::string& name);
   Store(const Store&) = delete;
   ~Store();
@@ -41,7 +42,8 @@ class Store {
   void Erase(std::string_view key);
   void EraseAll();
 
-  // The writes made by `change` reach the file together or not at all.
+  // The writes made by `change` reach the file together or not at all. If it throws they are
+  // undone.
   void Transact(const std::function<void()>& change);
 
  private:

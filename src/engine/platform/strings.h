@@ -20,4 +20,10 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
 std::string EncodeBase64(std::string_view bytes);
+// Skips white space, and does without the padding.
 std::optional<std::string> DecodeBase64(std::string_view text);
+
+// Whether `address` begins with `scheme`, such as "data:", in either case.
+bool HasScheme(std::string_view address, std::string_view scheme);
+// An http or https address without spaces or control characters.
+bool IsWebAddress(std::string_view address);

@@ -1,0 +1,28 @@
+#include "engine/platform/device.h"
+
+#include "engine/core/error.h"
+#include "engine/core/global.h"
+#include "engine/platform/json.h"
+#include "engine/platform/strings.h"
+
+Device& Device::Current() { return Global<Device>(); }
+
+Rect Device::SafeArea() const {
+  const Vec2 min{unsafeEdges.left, unsafeEdges.bottom};
+  return {min, screen - min - Vec2{unsafeEdges.right, unsafeEdges.top}};
+}
+
+void Device::CopyToClipboard(std::string text) {
+  clipboard = std::move(text);
+  if (onCopy) onCopy(clipboard);
+}
+
+void Device::OpenAddress(std::string_view address) {
+  if (address.empty()) return;
+  if (!IsWebAddress(address)) {
+    ReportWarning("only http and https addresses are opened, not " + json::Quote(address));
+    return;
+  }
+  openedAddress = address;
+  if (onOpenAddress) onOpenAddress(openedAddress);
+}

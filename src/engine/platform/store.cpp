@@ -1,0 +1,168 @@
+#include "engine/platform/store.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/core/application.h"
+#include "engine/platform/json_fields.h"
+#include "engine/platform/store_file.h"
+
+namespace fs = std::filesystem;
+
+// Reads are answered from memory. The file follows, and `unsaved` holds the keys in which it lags.
+struct Store::State {
+  using Cause = StoreFile::Failure::Cause;
+
+  std::string path;
+  std::optional<StoreFile> file;
+  StoreFile::Values values;
+  StoreFile::Keys unsaved;
+  bool inTransaction = false;
+  bool failing = false;
+  std::recursive_mutex mutex;
+
+  void Load() {
+    std::error_code error;
+    const bool mayHoldProgress = fs::file_size(path, error) > 0 && !error;
+    try {
+      values = file.emplace(path).ReadAll();
+    } catch (const StoreFile::Failure& failure) {
+      file.reset();
+      if (failure.cause == Cause::kInUse) {
+        throw Error(fmt::format("Zelmora is already running on {}; close the other copy first",
+                                fs::path(path).parent_path().string()));
+      }
+      if (failure.cause == Cause::kDamaged) {
+        ReportWarning(fmt::format("{} is damaged; it is kept as {} and a new one is begun", path,
+                                  StoreFile::MoveAside(path)));
+        return Load();
+      }
+      // Playing on would later save a new game over the one that could not be read. Only a file
+      // that is still blank needs room on the disk to be opened.
+      if (mayHoldProgress && failure.cause != Cause::kDiskFull) {
+        throw Error(
+            fmt::format("cannot read {} ({}); check its permissions", path, failure.what()));
+      }
+      ReportOnce(failure);
+    }
+  }
+
+  void Save() {
+    if (inTransaction || unsaved.empty()) return;
+    try {
+      if (!file && !path.empty()) file.emplace(path);
+      if (file) file->Write(unsaved, values);
+      unsaved.clear();
+      failing = false;
+    } catch (const StoreFile::Failure& failure) {
+      ReportOnce(failure);
+    }
+  }
+
+  void ReportOnce(const StoreFile::Failure& failure) {
+    if (std::exchange(failing, true)) return;
+    ReportWarning(fmt::format("cannot save to {} ({}); the game goes on and will try again", path,
+                              failure.what()));
+  }
+
+  template <class T>
+  T Get(std::string_view key, T fallback) {
+    const std::lock_guard lock(mutex);
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+  }
+
+  void Set(std::string_view key, StoreFile::Value value) {
+    const std::lock_guard lock(mutex);
+    const auto [entry, isNew] = values.try_emplace(std::string(key));
+    if (isNew || entry->second != value) unsaved.emplace(key);
+    entry->second = std::move(value);
+    Save();
+  }
+};
+
+Store::Store(const std::string& folder, const std::string& name)
+    : state_(std::make_unique<State>()) {
+  if (folder.empty()) return;
+  state_->path = fs::absolute(folder) / (name + ".db");
+  state_->Load();
+}
+
+Store::~Store() {
+  AtBoundary([this] { state_->Save(); });
+}
+
+Store& Store::Game() {
+  struct GameStore : Store {
+    GameStore() : Store(Application::Current().Options().dataDir, kGameName) {}
+  };
+  return Global<GameStore>();
+}
+
+std::string Store::DefaultFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "zelmora";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw Error("HOME is not set; name a folder for the save with --data-dir");
+  return fs::path(home) / ".local/share/zelmora";
+}
+
+std::string Store::GetString(std::string_view key, std::string_view fallback) const {
+  return state_->Get(key, std::string(fallback));
+}
+int Store::GetInt(std::string_view key, int fallback) const { return state_->Get(key, fallback); }
+float Store::GetFloat(std::string_view key, float fallback) const {
+  return state_->Get(key, fallback);
+}
+
+bool Store::Has(std::string_view key) const {
+  const std::lock_guard lock(state_->mutex);
+  return state_->values.contains(key);
+}
+
+std::optional<std::string> Store::Describe(std::string_view key) const {
+  const std::lock_guard lock(state_->mutex);
+  const auto found = state_->values.find(key);
+  if (found == state_->values.end()) return std::nullopt;
+  json::detail::Writer writer;
+  std::visit([&](const auto& value) { json::detail::WriteField(writer, value); }, found->second);
+  return writer.text;
+}
+
+void Store::SetString(std::string_view key, std::string_view value) {
+  state_->Set(key, std::string(value));
+}
+void Store::SetInt(std::string_view key, int value) { state_->Set(key, value); }
+void Store::SetFloat(std::string_view key, float value) { state_->Set(key, value); }
+
+void Store::Erase(std::string_view key) {
+  const std::lock_guard lock(state_->mutex);
+  if (state_->values.erase(std::string(key)) > 0) state_->unsaved.emplace(key);
+  state_->Save();
+}
+
+void Store::EraseAll() {
+  const std::lock_guard lock(state_->mutex);
+  for (const auto& [key, value] : state_->values) state_->unsaved.insert(key);
+  state_->values.clear();
+  state_->Save();
+}
+
+void Store::Transact(const std::function<void()>& change) {
+  const std::lock_guard lock(state_->mutex);
+  StoreFile::Values before = state_->values;
+  const bool nested = std::exchange(state_->inTransaction, true);
+  try {
+    change();
+  } catch (...) {
+    state_->values = std::move(before);
+    state_->inTransaction = nested;
+    throw;
+  }
+  state_->inTransaction = nested;
+  state_->Save();
+}
