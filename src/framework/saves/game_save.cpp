@@ -1,0 +1,28 @@
+#include "framework/saves/game_save.h"
+
+#include "engine/core/error.h"
+#include "framework/saves/save_manager.h"
+#include "framework/saves/save_repair.h"
+
+namespace {
+
+constexpr const char* kLogicalKey = "game";
+
+}  // namespace
+
+void GameSave::Save() { SaveRecord(RecordKey<SaveData>(kLogicalKey), Data()); }
+
+void GameSave::Load() {
+  SaveData stored;
+  if (!LoadRecord(RecordKey<SaveData>(kLogicalKey), stored)) return;
+  Data() = Repaired(stored);
+  if (Data() != stored) ReportWarning("the saved game was impossible and has been repaired");
+}
+
+void GameSave::Init() { SaveManager::Instance().DeleteAll(); }
+
+std::int64_t GameSave::GetTimeStamp() { return SaveManager::GetTimeStamp(); }
+
+std::int64_t GameSave::GetTimeStampOffsetNow(std::int64_t timeStamp) {
+  return SaveManager::GetTimeStampOffsetNow(timeStamp);
+}

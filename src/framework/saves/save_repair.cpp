@@ -1,0 +1,57 @@
+#include "framework/saves/save_repair.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using SaveData = GameSave::SaveData;
+
+// Cuts or pads the list to the board, and notes the fish that were beyond it.
+void FitToBoard(std::vector<int>& list, int blank, std::vector<int>& strays) {
+  for (size_t i = kCellCount; i < list.size(); ++i) {
+    if (IsFishLevel(list[i])) strays.push_back(list[i]);
+  }
+  list.resize(kCellCount, blank);
+}
+
+void RepairBoard(SaveData& game) {
+  std::vector<int> strays;
+  FitToBoard(game.levelNowList, kEmptyCell, strays);
+  FitToBoard(game.fishInPoorList, kNoFish, strays);
+
+  for (int i = 0; i < kCellCount; ++i) {
+    int& cell = game.levelNowList[i];
+    int& swimmer = game.fishInPoorList[i];
+    if (IsFishLevel(swimmer) && !IsFishLevel(cell)) {
+      cell = kPondCell;
+      continue;
+    }
+    if (IsFishLevel(swimmer)) strays.push_back(swimmer);
+    swimmer = kNoFish;
+    if (!IsFishLevel(cell) && cell != kGiftCell) cell = kEmptyCell;
+  }
+
+  // A fish without a cell of its own takes a free one, the best fish first.
+  std::ranges::sort(strays, std::greater());
+  for (const int level : strays) {
+    const auto free = std::ranges::find(game.levelNowList, kEmptyCell);
+    if (free != game.levelNowList.end()) *free = level;
+  }
+
+  game.cellNowNum = static_cast<int>(std::ranges::count(game.levelNowList, kPondCell));
+}
+
+}  // namespace
+
+SaveData Repaired(SaveData game) {
+  const SaveData fresh;
+  RepairBoard(game);
+  game.unLockLevel = std::clamp(game.unLockLevel, 0, kTopFishLevel);
+  game.coins = std::isfinite(game.coins) ? std::max(game.coins, 0.0) : fresh.coins;
+  if (game.mixTargetCount < 1) game.mixTargetCount = fresh.mixTargetCount;
+  game.mixCount = std::clamp(game.mixCount, 0, game.mixTargetCount - 1);
+  game.dragonNumList.resize(kDragonCount, 0);
+  for (int& count : game.dragonNumList) count = std::max(count, 0);
+  return game;
+}
