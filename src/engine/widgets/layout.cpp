@@ -76,6 +76,6 @@ void GridLayout::Arrange() {
 
 void SizeFitter::Measure() {
   const Vec2 size = object().Size();
-  const Vec2 preferred = PreferredSizeOf(object(), fitsWidth ? 0 : size.x);
+  const Vec2 preferred = PreferredSizeOf(object(), fitsWidth ? maxWidth : size.x);
   object().SetSize({fitsWidth ? preferred.x : size.x, fitsHeight ? preferred.y : size.y});
 }

@@ -58,6 +58,8 @@ class GridLayout : public LayoutGroup {
 class SizeFitter : public Component, public LayoutStep {
  public:
   bool fitsWidth = false, fitsHeight = false;
+  // Above 0: a text that would be wider than this wraps instead.
+  float maxWidth = 0;
 
   void Measure() override;
 

@@ -1,0 +1,26 @@
+#include "scenes/scenes.h"
+
+#include <algorithm>
+
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "scenes/theme/box.h"
+#include "scenes/windows.h"
+
+namespace {
+
+void BuildWindowRoot(theme::Box root) {
+  root.Add<Canvas>();
+  auto& manager = root.Add<UIManager>();
+  for (const auto& area :
+       {CommonWindows, GameWindows, CashWindows, WithdrawWindows, LegacyWindows}) {
+    std::ranges::move(area(), std::back_inserter(manager.mTemplateList));
+  }
+  manager.mUILockMask = root.Backdrop(0).Named("lockMask");
+}
+
+void BuildGameScene() { BuildWindowRoot(Object::Create("Windows")); }
+
+}  // namespace
+
+void RegisterScenes() { scenes::Register("Game", BuildGameScene); }

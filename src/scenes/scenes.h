@@ -1,0 +1,4 @@
+// The game's scenes and the templates that they load by path.
+#pragma once
+
+void RegisterScenes();

@@ -1,0 +1,3 @@
+#include "scenes/windows.h"
+
+std::vector<WindowTemplate> WithdrawWindows() { return {}; }
