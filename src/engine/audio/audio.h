@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -11,7 +10,8 @@
 class AudioClip {
  public:
   AudioClip() = default;
-  // By path without the extension, such as "audio/se/click". Empty when there is no such clip.
+  // By path without the extension, such as "audio/se/click". A missing or unreadable clip is
+  // empty, and is reported by name the first time that it is asked for.
   static AudioClip Load(const std::string& path);
 
   explicit operator bool() const { return data_ != nullptr; }
@@ -22,9 +22,12 @@ class AudioClip {
   struct Data;
 
  private:
+  friend class Speaker;
+
   std::shared_ptr<Data> data_;
 };
 
+// Changes of `volume` and `mute` reach what is already sounding. A disabled source is silent.
 class AudioSource : public Component {
  public:
   AudioClip clip;
@@ -36,8 +39,13 @@ class AudioSource : public Component {
   void Play();
   // Plays over whatever is sounding. An empty clip plays nothing.
   void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
+  // These two take in the one-shots.
   void Stop();
   bool IsPlaying() const;
+
+ private:
+  void OnDisable() override { Stop(); }
+  bool CanPlay() const;
 };
 
 namespace audio {

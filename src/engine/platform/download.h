@@ -8,7 +8,13 @@
 // Dropping it abandons the transfer. A data address is done at once.
 class Download {
  public:
+  struct Limits {
+    size_t bytes = 8 << 20;
+    float seconds = 20;
+  };
+
   explicit Download(std::string address);
+  Download(std::string address, Limits limits);
   Download(const Download&) = delete;
   ~Download();
 
