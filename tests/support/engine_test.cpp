@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/stage.h"
+#include "support/screenshots.h"
 
 EngineTest::EngineTest() { Launch(); }
 
@@ -32,6 +33,10 @@ void EngineTest::Restart() {
 }
 
 std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors_, {}); }
+
+void EngineTest::Shot(const std::string& file, int width, int height) {
+  TakeScreenshot(width, height).SavePng(file);
+}
 
 Object& EngineTest::Build(const Blueprint& build) {
   return Stage::Current().scene.AddChild("test", build);

@@ -28,6 +28,9 @@ class EngineTest : public testing::Test {
 
   std::vector<std::string> TakeErrors();
 
+  // Saves the screen as a PNG. 540 × 1200 is the tallest shape. See also support/screenshots.h.
+  static void Shot(const std::string& file, int width = 540, int height = 960);
+
   // A component on a new object of its own, which `setUp` fills in before it is created.
   template <class T, class SetUp>
   T& Make(SetUp setUp) {

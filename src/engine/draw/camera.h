@@ -4,6 +4,8 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+struct Placement;
+
 struct Ray {
   Vec3 origin{0};
   Vec3 direction{0, 0, 1};
@@ -21,4 +23,15 @@ class Camera : public Component {
   // Through the main camera.
   static Vec2 WorldToScreen(Vec3 point);
   static Ray ScreenToRay(Vec2 point);
+  // The plane z = 0 of that matrix. It has no size when it lies behind the camera.
+  static Placement PlaceOnScreen(const Mat4& toWorld);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // The height in the world that fills the screen at that distance.
+  float HeightSeenAt(float depth) const;
+  Vec3 ToView(Vec3 worldPoint) const;
 };

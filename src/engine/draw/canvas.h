@@ -1,6 +1,8 @@
 // The screen-sized root of an interface, and what applies to whole branches of it.
 #pragma once
 
+#include <limits>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -12,6 +14,18 @@ class Canvas : public Component {
 
   // Screen units to one of its own: 1 without a CanvasScaler.
   float ScaleFactor() const;
+
+  void AdjustLook(Look& look) const override;
+
+ protected:
+  void OnCreate() override { CoverScreen(); }
+  void OnEnable() override { CoverScreen(); }
+  void OnUpdate() override { CoverScreen(); }
+  // Ahead of everything that measures itself against the screen.
+  int ExecutionOrder() const override { return std::numeric_limits<int>::min(); }
+
+ private:
+  void CoverScreen();
 };
 
 // Scales the canvas on its object so that the screen is as wide (0) or as high (1) as the
@@ -29,7 +43,12 @@ class CanvasGroup : public Component {
   bool takesTouches = true;
   // False makes the branch swallow touches without acting on them.
   bool interactable = true;
+
+  void AdjustLook(Look& look) const override;
 };
 
 // Cuts the branch off at its object's rectangle, for the eye and for touches.
-class Clip : public Component {};
+class Clip : public Component {
+ public:
+  void AdjustLook(Look& look) const override;
+};

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 struct Screenshot {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;  // 0xRRGGBB, rows from the top.
 
+  std::uint32_t At(int x, int y) const { return pixels.at(static_cast<size_t>(y) * width + x); }
+  // Raises an error when the file cannot be written.
   void SavePng(const std::string& file) const;
 };
 
@@ -28,8 +32,19 @@ class Display {
   Display(const Display&) = delete;
   ~Display();
 
+  // Gives the application the screen that suits the window's shape. Drawing does so too, but the
+  // scene follows only in its next frame.
+  void FitScreen() const;
+  // From a point of the window, as the mouse reports it.
+  Vec2 ToScreen(Vec2 windowPoint) const;
+  bool IsMinimized() const;
+  // In frames a second.
+  int RefreshRate() const;
+
   void Present();
   Screenshot Capture();
+  // Of the last frame drawn.
+  int DrawCalls() const;
 
  private:
   struct State;

@@ -1,6 +1,8 @@
 // Components that change how the graphic on the same object is drawn.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -9,6 +11,8 @@ class Shadow : public Component {
  public:
   Color color{0, 0, 0, 0.5f};
   Vec2 offset{0, -3};
+
+  void AdjustLook(Look& look) const override;
 };
 
 // A rim round a text.
@@ -16,6 +20,8 @@ class Outline : public Component {
  public:
   Color color = kBlack;
   float width = 3;
+
+  void AdjustLook(Look& look) const override;
 };
 
 // Blends the graphic towards grey or towards one flat colour.
@@ -26,6 +32,8 @@ class ColorEffect : public Component {
   Mode mode = Mode::kFlat;
   Color color = kWhite;
   float factor = 0;
+
+  void AdjustLook(Look& look) const override;
 };
 
 // A band of light that sweeps across an image.
@@ -38,5 +46,17 @@ class Shine : public Component {
   float loopDelay = 1;
 
   void Play();
-  bool IsPlaying() const;
+  bool IsPlaying() const { return sweep_.has_value(); }
+  // How far the band has come, from 0 to 1.
+  float Progress() const;
+
+  void AdjustLook(Look& look) const override;
+
+ protected:
+  void OnEnable() override;
+  void OnAnimate() override;
+
+ private:
+  // Seconds since the sweep began; past `duration` it is waiting for the next.
+  Transient<std::optional<float>> sweep_;
 };

@@ -8,6 +8,8 @@
 
 #include "engine/core/math.h"
 
+class Picture;
+
 class Sprite {
  public:
   Sprite() = default;
@@ -24,10 +26,15 @@ class Sprite {
   Insets Slices() const;
   bool operator==(const Sprite&) const = default;
 
-  struct Data;
+  // For the drawing. The turn is in degrees counter-clockwise.
+  const Picture& Source() const;
+  float Turn() const;
 
  private:
-  std::shared_ptr<Data> data_;
+  friend class Atlas;
+  struct Data;
+
+  std::shared_ptr<const Data> data_;
 };
 
 class Atlas {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/draw/graphic.h"
+#include "engine/draw/text/text_layout.h"
 
 // clang-format off
 enum class Align {
@@ -48,6 +49,12 @@ class Text : public Graphic {
 
   Vec2 PreferredSize(float width = 0) const override;
   void Paint(Painter& painter, const Rect& rect) const override;
+
+ private:
+  TextSettings Settings(Vec2 box) const;
+
+  // A layout may ask for both preferred sizes in every frame, so each has a cache of its own.
+  mutable Transient<TextLayout> drawn_, unlimited_, limited_;
 };
 
 // Text in the world: one that neither wraps nor needs a canvas.

@@ -1,0 +1,108 @@
+// The painter: the coats that make up a graphic's effects, and their colours.
+#include "engine/draw/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/draw/effects.h"
+#include "engine/draw/graphic.h"
+
+namespace {
+
+constexpr float kInvisible = 0.5f / 255;
+constexpr float kShineAlpha = 0.75f;
+constexpr Vec2 kShineDirection{0.9f, -0.436f};
+
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float GraynessOf(const Material& material) {
+  if (material.shader == Material::kGrayShader) return 1;
+  const auto ratio = material.floats.find(Material::kGrayRatio);
+  return ratio == material.floats.end() ? 0 : ratio->second;
+}
+
+// The alpha of a coat under one that takes `share` of `alpha`, so that together they have `alpha`.
+float AlphaBeneath(float alpha, float share) {
+  return share >= 1 ? 0 : alpha * (1 - share) / (1 - alpha * share);
+}
+
+}  // namespace
+
+Placement Placement::Of(Vec2 origin, float degrees, Vec2 scale) {
+  const Vec2 along(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+  return {along * scale.x, Vec2(-along.y, along.x) * scale.y, origin};
+}
+
+PixelBox PixelBox::Around(const Rect& rect, const Placement& placement) {
+  const Vec2 center = placement * rect.Center();
+  const Vec2 reach =
+      (glm::abs(placement.x * rect.size.x) + glm::abs(placement.y * rect.size.y)) * 0.5f;
+  return {center - reach, center + reach};
+}
+
+void Painter::Paint(const Sighting& sighting) {
+  const Look& look = sighting.look;
+  const Material* material = sighting.graphic->material.get();
+  toPixels_ = sighting.toPixels;
+  clip_ = sighting.clip;
+  outline_ = look.outline;
+  color_ = material ? sighting.graphic->color * material->color : sighting.graphic->color;
+  const float alpha = std::min(look.alpha * color_.a, 1.0f);
+  color_.a = 1;
+
+  float gray = std::max(look.gray, material ? GraynessOf(*material) : 0), flat = 0;
+  if (const ColorEffect* effect = look.colorEffect) {
+    float& share = effect->mode == ColorEffect::Mode::kGray ? gray : flat;
+    share = std::max(share, effect->factor);
+  }
+
+  if (look.shadow) {
+    toPixels_.origin = toPixels_ * look.shadow->offset;
+    Apply({Tone::kWhite, alpha, look.shadow->color}, sighting);
+    toPixels_ = sighting.toPixels;
+  }
+  const float beneathFlat = AlphaBeneath(alpha, flat);
+  Apply({Tone::kColored, AlphaBeneath(beneathFlat, gray)}, sighting);
+  if (gray > 0) Apply({Tone::kGray, beneathFlat * std::min(gray, 1.0f)}, sighting);
+  if (flat > 0) {
+    Apply({Tone::kWhite, alpha * std::min(flat, 1.0f), look.colorEffect->color.WithAlpha(1)},
+          sighting);
+  }
+  if (look.shine) ApplyShine(*look.shine, alpha, sighting);
+}
+
+void Painter::Apply(const Coat& coat, const Sighting& sighting) {
+  if (!(coat.alpha > kInvisible)) return;
+  coat_ = coat;
+  cuts_.reset();
+  sighting.graphic->Paint(*this, sighting.rect);
+}
+
+// The band is two ramps that meet at its brightest line.
+void Painter::ApplyShine(const Shine& shine, float alpha, const Sighting& sighting) {
+  const Vec2 extent = glm::abs(sighting.rect.size * kShineDirection);
+  const float across = extent.x + extent.y;
+  const float halfWidth = across * shine.width / 2;
+  if (halfWidth <= 0) return;
+  const float travelled = (shine.Progress() - 0.5f) * (across + 2 * halfWidth);
+  const Vec2 brightest = sighting.rect.Center() + kShineDirection * travelled;
+  for (const float side : {-1.0f, 1.0f}) {
+    HalfPlane ramp = HalfPlane::Through(brightest, kShineDirection * side / halfWidth);
+    ramp.offset += 1;
+    Apply({Tone::kWhite, alpha * kShineAlpha, kWhite, ramp}, sighting);
+  }
+}
+
+Pixel Painter::Shade(Color color) const {
+  if (coat_.tone == Tone::kWhite) color = coat_.flat.WithAlpha(coat_.flat.a * color.a);
+  if (coat_.tone == Tone::kGray)
+    color.r = color.g = color.b = Brightness(color.r, color.g, color.b);
+  const auto byte = [](float share) {
+    return static_cast<std::uint8_t>(share > 0 ? std::min(share, 1.0f) * 255 + 0.5f : 0);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * coat_.alpha)};
+}
+
+Pixel Painter::ShadeTinted(Color tint) const { return Shade(color_ * tint); }
