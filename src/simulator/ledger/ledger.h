@@ -42,16 +42,25 @@ struct Today {
   // Days since 1970-01-01.
   int day = 0;
   int videos = 0;
+  int paidVideos = 0;
+  // Paid videos that were watched straight after another, to add to its reward.
+  int continues = 0;
   bool clockedIn = false;
-  // One for each try used.
-  std::vector<Withdrawal> withdrawals;
+  // One for each try of a tier.
+  std::vector<Withdrawal> tries;
 
-  RECORD_FIELDS(day, videos, clockedIn, withdrawals)
+  RECORD_FIELDS(day, videos, paidVideos, continues, clockedIn, tries)
+};
+
+struct GameDatum {
+  std::string key, value;
+
+  RECORD_FIELDS(key, value)
 };
 
 struct Ledger {
   std::string uid;
-  // Set by the service's logout and relogin, and cleared by the next login.
+  // Set by a logout, a relogin or a failed login, and cleared by the next login.
   bool loggedOut = false;
 
   Purse coins;
@@ -78,8 +87,8 @@ struct Ledger {
   std::string downloadedApp;
   std::vector<std::string> installedApps;
 
-  // What the game has asked the service to keep for it, as a JSON object.
-  std::string gameData;
+  // What the game has asked the service to keep for it.
+  std::vector<GameDatum> gameData;
 
   RECORD_FIELDS(uid, loggedOut, coins, redPackets, welcomePacket, withdrawals, level, videos,
                 videosAtThisLevel, loginDays, today, clockInDays, signRewardsTaken, tomorrowCoins,
