@@ -100,7 +100,7 @@ class Node : public Box {
 
   T& operator*() const { return *made_; }
   T* operator->() const { return made_; }
-  operator Handle<T>() const requires(!std::same_as<T, Object>) { return made_; }
+  operator Handle<T>() const { return made_; }
 
   // These put its centre at a distance from the parent's centre, edge or corner, and take it out of
   // the parent's row or column.
