@@ -47,7 +47,11 @@ TEST_F(LedgerTest, ARefusedWithdrawalSaysWhyAndChangesNothing) {
       {Source::kCoins, -30, [](Ledger&) {}, "没有这个提现额度"},
       {Source::kRedPackets, 200, [](Ledger&) {}, "没有这个提现额度"},
       {Source::kCoins, 30, [](Ledger& l) { SetBalance(l.coins, 2999); }, "余额不足"},
-      {Source::kCoins, 30, [](Ledger& l) { l.today.tries = {{Source::kCoins, 30}}; }, "次数已用完"},
+      {Source::kCoins, 30,
+       [](Ledger& l) {
+         l.today.tries = {{Source::kCoins, 30}};
+       },
+       "次数已用完"},
       {Source::kRedPackets, 500, [](Ledger& l) { l.level = 9; }, "达到10级"},
       {Source::kRedPackets, 500, [](Ledger& l) { l.loginDays = 1; }, "登录满2天"},
   };
@@ -95,12 +99,23 @@ TEST_F(LedgerTest, AnyRunOfChangesAddsUp) {
     const auto source = static_cast<Source>(random.Range(1, 3));
     const int fen = random.Range(-1, 11) * 10;
     switch (random.Range(0, 6)) {
-      case 0: Watch(static_cast<VideoPays>(random.Range(0, 4))); break;
-      case 1: EarnPacket(ledger, rules, random); break;
-      case 2: WithdrawTier(ledger, rules, {source, fen}); break;
-      case 3: WithdrawAmount(ledger, rules, {Source::kCoins, fen}); break;
-      case 4: CollectYesterday(ledger); break;
-      default: TurnDay(ledger, ledger.today.day + 1);
+      case 0:
+        Watch(static_cast<VideoPays>(random.Range(0, 4)));
+        break;
+      case 1:
+        EarnPacket(ledger, rules, random);
+        break;
+      case 2:
+        WithdrawTier(ledger, rules, {source, fen});
+        break;
+      case 3:
+        WithdrawAmount(ledger, rules, {Source::kCoins, fen});
+        break;
+      case 4:
+        CollectYesterday(ledger);
+        break;
+      default:
+        TurnDay(ledger, ledger.today.day + 1);
     }
     ASSERT_TRUE(ledger.coins.AddsUp() && ledger.redPackets.AddsUp()) << step;
   }
@@ -112,11 +127,10 @@ TEST_F(LedgerTest, AnyRunOfChangesAddsUp) {
 
 TEST(RulesTest, ABrokenFileIsRefusedByName) {
   const std::string good = *resources::Read("config/service.json");
-  for (const std::string& text :
-       {good.substr(0, 100), std::string("{}"),
-        ReplaceAll(good, R"("perLevel": 3)", R"("perLevel": 0)"),
-        ReplaceAll(good, R"("max": 740)", R"("max": 1)"),
-        ReplaceAll(good, R"("fen": 50,)", R"("fen": 5,)")}) {
+  for (const std::string& text : {good.substr(0, 100), std::string("{}"),
+                                  ReplaceAll(good, R"("perLevel": 3)", R"("perLevel": 0)"),
+                                  ReplaceAll(good, R"("max": 740)", R"("max": 1)"),
+                                  ReplaceAll(good, R"("fen": 50,)", R"("fen": 5,)")}) {
     EXPECT_THAT([&] { Rules::Parse(text); },
                 testing::ThrowsMessage<Error>(HasSubstr("config/service.json: ")));
   }

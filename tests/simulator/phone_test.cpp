@@ -29,8 +29,10 @@ TEST_F(PhoneTest, TheMediationPlaysEachLoadedVideoOnce) {
   const java::Ref mediation = java::FindClass("com.mediation.BvoMediation");
   std::vector<bool> views;
   std::vector<int> errors;
-  listener->Define("onEnd", [&](java::Ref end) { views.push_back(end->Call<bool>("isSuccessfulView")); });
-  listener->Define("onError", [&](java::Ref error) { errors.push_back(error->Call<int>("getErrorCode")); });
+  listener->Define("onEnd",
+                   [&](java::Ref end) { views.push_back(end->Call<bool>("isSuccessfulView")); });
+  listener->Define("onError",
+                   [&](java::Ref error) { errors.push_back(error->Call<int>("getErrorCode")); });
   java::RunOnUiThread([&] {
     mediation->Call("setRewardedVideoListener", 7, listener);
     mediation->Call("init", 7, 1);

@@ -91,7 +91,8 @@ TEST_F(ServiceTest, BadSettingsSayWhatIsAccepted) {
                             {"tof", "1.5", "whole number"},
                             {"latency", "soon", "a number from 0"}};
   for (const auto& bad : cases) {
-    EXPECT_THAT([&] { Validate(bad[0], bad[1]); }, testing::ThrowsMessage<Error>(HasSubstr(bad[2])));
+    EXPECT_THAT([&] { Validate(bad[0], bad[1]); },
+                testing::ThrowsMessage<Error>(HasSubstr(bad[2])));
   }
 }
 
@@ -121,14 +122,16 @@ TEST_F(ServiceTest, EachKindOfVideoAnswersInItsOwnWay) {
 
   service->Call("getReward", 1, 0, "first");
   Wait(kVideoTime);
-  EXPECT_THAT(Heard(), ElementsAre("onStart", AllOf(StartsWith("onMoneyChanged 0."), EndsWith("true")),
-                                   "onClose 3"));
+  EXPECT_THAT(Heard(),
+              ElementsAre("onStart", AllOf(StartsWith("onMoneyChanged 0."), EndsWith("true")),
+                          "onClose 3"));
 }
 
 TEST_F(ServiceTest, AVideoThatGoesWrongPaysNothing) {
   Set("video", "error");
   EXPECT_THAT(Watch(3), ElementsAre(StartsWith("onError 视频加载失败")));
-  EXPECT_THAT(Ask("getReward", 1, 0, "first"), ElementsAre(StartsWith("onError"), "onNoMoneyClose"));
+  EXPECT_THAT(Ask("getReward", 1, 0, "first"),
+              ElementsAre(StartsWith("onError"), "onNoMoneyClose"));
   Set("video", "skip");
   EXPECT_THAT(Watch(3), ElementsAre("onStart", StartsWith("onError 看完视频"), "onClose 1"));
   Set("video", "silent");
@@ -198,8 +201,9 @@ TEST_F(ServiceTest, TheFalseModeClimbsTheStarterTiers) {
                           "onSuccess 3000 30"));
   EXPECT_THAT(Ask("getTaskState4Kesti", listener),
               ElementsAre(EndsWith(R"("itemType":2,"remainTimes":1,"totalCount":5000}])")));
-  EXPECT_THAT(Ask("getRedPacketWithdrawalItems", listener),
-              ElementsAre(StartsWith(R"(onCallback {"amountList":[{"amount":300,"number":30000,)")));
+  EXPECT_THAT(
+      Ask("getRedPacketWithdrawalItems", listener),
+      ElementsAre(StartsWith(R"(onCallback {"amountList":[{"amount":300,"number":30000,)")));
 
   const Lines heard = Ask("getRedPacketReward");
   const int packet = ReadLedger().redPackets.balance - 15800;
@@ -218,7 +222,8 @@ TEST_F(ServiceTest, ALoggedOutPlayerIsSentBackToTheLogin) {
 
 TEST_F(ServiceTest, SigningInTakesVideosAndPaysEachTierOnce) {
   service->Call("setSignTask4KestiListner", listener);
-  EXPECT_THAT(Ask("getSignTask4Kesti"), ElementsAre(StartsWith(R"(onCallback 3 0 0 false [{"day":1)")));
+  EXPECT_THAT(Ask("getSignTask4Kesti"),
+              ElementsAre(StartsWith(R"(onCallback 3 0 0 false [{"day":1)")));
   EXPECT_THAT(Ask("doSign", listener), ElementsAre("onResult false"));
   Watch(0);
   Watch(0);
