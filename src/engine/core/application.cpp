@@ -12,6 +12,7 @@
 #include "engine/core/stage.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/motion/trigger.h"
 #include "engine/tween/player.h"
 #include "engine/widgets/layout_step.h"
 
@@ -113,7 +114,7 @@ void Application::Frame(float seconds) {
   Tweens::Current().Advance(state_->frameTime);
 
   stage.Animate();
-  // (triggers)
+  TriggerVisitor::FollowAll();
 
   // What woke during this frame must not be drawn before it has started.
   stage.StartPending();

@@ -1,7 +1,9 @@
 // A state machine whose states move objects along keyed curves and raise events on the way.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ struct AnimationTrack {
 
   Handle<Object> target;
   Property property;
-  std::vector<Key> keys;
+  std::vector<Key> keys;  // In the order of their times.
 };
 
 struct AnimationState {
@@ -57,13 +59,14 @@ struct AnimationState {
 class Animator : public Component {
  public:
   std::vector<AnimationState> states;
-  float speed = 1;
+  float speed = 1;  // It does not play backwards.
 
   // From its start. Raises an error for an unknown state.
   void Play(std::string_view state, float normalizedTime = 0);
   const std::string& StateName() const;
   // 1 at the state's end, and counting on after it.
   float NormalizedTime() const;
+  bool IsLooping() const { return Current() && Current()->loops; }
 
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
@@ -71,4 +74,34 @@ class Animator : public Component {
   bool GetBool(const std::string& name) const;  // A trigger that is set reads as true.
   void SetFloat(const std::string& name, float value);
   float GetFloat(const std::string& name) const;
+
+ private:
+  enum class Switch { kOff, kOn, kTriggered };
+  // One stay in a state. Times count from its start.
+  struct Run {
+    std::optional<size_t> state;
+    double time = 0, passStart = 0;
+    size_t nextCue = 0;
+    bool isLeaving = false;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAnimate() override;
+
+  const AnimationState* Current() const {
+    return run_.state && *run_.state < states.size() ? &states[*run_.state] : nullptr;
+  }
+  size_t IndexOf(std::string_view state) const;
+  void PoseAt(double time);
+
+  // These three run callbacks, and are false when one of those changed the state or disabled it.
+  bool Enter(size_t index, float normalizedTime);
+  bool Advance(double seconds);
+  bool Tell(void (StateBehaviour::*moment)(Animator&));
+
+  Transient<Run> run_;
+  unsigned changes_ = 0;
+  std::map<std::string, Switch> switches_;
+  std::map<std::string, float> floats_;
 };

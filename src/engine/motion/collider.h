@@ -9,6 +9,10 @@ class BoxCollider : public Component {
  public:
   Vec3 center{0};
   Vec3 size{1};
+
+ private:
+  void OnEnable() final;
+  void OnDisable() final;
 };
 
 struct RayHit {

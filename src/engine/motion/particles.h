@@ -47,4 +47,34 @@ class ParticleSystem : public Graphic {
   int ParticleCount() const;
 
   void Paint(Painter& painter, const Rect& rect) const override;
+
+ private:
+  // As it was born; all else follows from its age.
+  struct Particle {
+    double birth;
+    float lifetime;
+    Vec2 origin, velocity;
+    float size, angle, spin;
+    Color color;
+  };
+  // Times count from Play.
+  struct Run {
+    bool isEmitting = false;
+    bool owesStop = false;
+    double time = 0, nextBurst = 0, nextBirth = 0;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAnimate() override;
+
+  void StartOver();
+  void Emit();
+  void Spawn(double birth);
+  float LoopLength() const;
+  bool IsBusy() const { return run_.isEmitting || !particles_.empty(); }
+  bool HasLivedOut(const Particle& p) const { return run_.time - p.birth >= p.lifetime; }
+
+  Transient<Run> run_;
+  Transient<std::vector<Particle>> particles_;
 };
