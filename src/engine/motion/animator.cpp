@@ -138,10 +138,12 @@ bool Animator::Advance(double seconds) {
     const bool hasCue = run_.nextCue < state->cues.size();
     const double length = LengthOf(*state);
     const double moment =
-        run_.passStart + (hasCue ? std::min<double>(state->cues[run_.nextCue].time, length) : length);
+        run_.passStart +
+        (hasCue ? std::min<double>(state->cues[run_.nextCue].time, length) : length);
     if (moment > until + kSlack) break;
 
-    const auto onward = std::ranges::find(state->transitions, "", &AnimationState::Transition::when);
+    const auto onward =
+        std::ranges::find(state->transitions, "", &AnimationState::Transition::when);
     if (hasCue) {
       PoseAt(moment);
       const unsigned before = changes_;
