@@ -104,7 +104,6 @@ void AudioManager::SetShakeOpen(bool open, bool /*canResume*/) {
 
 bool AudioManager::LoadClip(const std::string& path) {
   audioClip = AudioClip::Load(path);
-  if (!audioClip) ReportWarning("there is no sound " + path);
   return static_cast<bool>(audioClip);
 }
 
