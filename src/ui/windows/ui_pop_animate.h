@@ -5,7 +5,8 @@
 #include "engine/tween/tween.h"
 
 // The latest request wins: a pop-in cuts a pop-out short, pending destruction and all, and a
-// pop-out cuts a pop-in short. From the start of the pop-out the window acts on no touch.
+// pop-out cuts a pop-in short. What was cut short does not run its action. From the start of the
+// pop-out the window acts on no touch.
 class UIPopAnimate : public Component {
  public:
   enum class ANIMATE_STATE {
@@ -68,6 +69,7 @@ class UIPopAnimate : public Component {
     bool hasPlayed = false;
     bool isClosing = false;
     Pose pose;
+    Vec3 restPosition{0};  // The content's, while it is shifted.
     Tween backdropFade, groupFade, motion;
     Task pendingStep;  // The delayed first pop-in, or the destruction.
     Action callbackAction, InCallBack;
@@ -80,7 +82,7 @@ class UIPopAnimate : public Component {
   void Interrupt();
   void FadeBackdropIn();
   void SetPose(const Pose& pose);
-  Tween MoveTo(const Pose& pose, float seconds);
+  Tween MoveTo(const Pose& to, float seconds);
   static Pose Displaced(Pose pose, ANIMATE_STATE kind, float amount, float heading);
   void FinishPopIn();
   void FinishPopOut();

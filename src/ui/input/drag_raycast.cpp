@@ -1,0 +1,61 @@
+#include "ui/input/drag_raycast.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+
+namespace Dorv::DragRaycast {
+
+void UIDragRaycast::OnCreate() {
+  if (!mIcon) mIcon = object().AddChild("icon");
+}
+
+void UIDragRaycast::OnDrag(const PointerEvent& event) {
+  isDragging = true;
+  Follow(event);
+}
+
+void UIDragRaycast::OnEndDrag(const PointerEvent& event) {
+  isDragging = false;
+  Follow(event);
+  Cast();
+  if (mIcon) mIcon->SetLocalPosition(Vec3(0));  // The receiver may have destroyed it.
+}
+
+void UIDragRaycast::OnUpdate() {
+  if (isDragging) Cast();
+}
+
+void UIDragRaycast::Follow(const PointerEvent& event) {
+  mIcon->SetPosition({event.position + offset, 0});
+}
+
+void UIDragRaycast::Cast() const {
+  const std::optional<RayHit> hit = CastRay(Camera::ScreenToRay(Vec2(mIcon->Position())));
+  auto* receiver = hit ? hit->collider->object().Get<IDragRaycastReceiver>() : nullptr;
+  if (!receiver) return;
+  const std::string& tag = receiver->GetReceiveTag();
+  if (tag.empty() || std::ranges::count(emitTags, tag) > 0) receiver->OnHitRayCast(*hit);
+}
+
+void DragRaycastReceiver::OnHitRayCast(const RayHit&) {
+  onRaycastHit();
+  isRaycastHit = true;
+  holdLeft_ = hitKeepDuration;
+}
+
+void DragRaycastReceiver::OnUpdate() {
+  if (!isRaycastHit) return;
+  holdLeft_ -= FrameTime();
+  if (holdLeft_ > 0) return;
+  isRaycastHit = false;
+  onRaycastExit();
+}
+
+Handle<DragRaycastManager>& DragRaycastManager::Instance() {
+  return Global<Handle<DragRaycastManager>>();
+}
+
+}  // namespace Dorv::DragRaycast
