@@ -59,7 +59,7 @@ void UIDisplayList::SetDisplay(const std::vector<std::string>& names) {
 }
 
 void UIDisplayList::SetDisplay(const std::vector<int>& indexes) {
-  for (int index = 0; Object* child : object().Children()) {
+  for (int index = 0; Object * child : object().Children()) {
     child->SetActive(std::ranges::count(indexes, index++) > 0);
   }
 }
