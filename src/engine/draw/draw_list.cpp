@@ -62,9 +62,7 @@ void DrawList::Build(Vec2 windowSize) {
 void DrawList::Visit(const Object& object, const Branch& parent) {
   if (!object.IsActiveInTree()) return;
   Look look{.alpha = parent.alpha, .canvas = parent.canvas};
-  for (const Component& component : object.ComponentView()) {
-    if (component.IsLive()) component.AdjustLook(look);
-  }
+  look.TakeFrom(object);
   if (look.alpha <= 0 || object.localScale.x == 0 || object.localScale.y == 0) return;
   look.gray = std::max(look.gray, parent.gray);
 

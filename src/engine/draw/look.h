@@ -1,6 +1,8 @@
 // How an object is drawn, beyond its place. Each live component on it has its say through
-// Component::AdjustLook, and nothing here is seen by layout or by touches.
+// Component::AdjustLook. Touches follow its canvas and its clipping; layout sees none of it.
 #pragma once
+
+#include "engine/core/object.h"
 
 class Canvas;
 class ColorEffect;
@@ -9,6 +11,12 @@ class Shadow;
 class Shine;
 
 struct Look {
+  void TakeFrom(const Object& object) {
+    for (const Component& component : object.ComponentView()) {
+      if (component.IsLive()) component.AdjustLook(*this);
+    }
+  }
+
   // For the object and everything under it.
   float alpha = 1;
   float scale = 1;  // About the middle of its rectangle.

@@ -4,14 +4,14 @@
 #include "engine/core/stage.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/graphic.h"
+#include "engine/draw/look.h"
 #include "engine/input/input.h"
 
 namespace {
 
-template <class T>
-const T* Live(const Object& object) {
-  const T* component = object.Get<T>();
-  return component && component->IsLive() ? component : nullptr;
+bool LetsTouchesThrough(const Object& object) {
+  const auto* group = object.Get<CanvasGroup>();
+  return group && group->IsLive() && !group->takesTouches;
 }
 
 bool TakesTouches(const Object& object) {
@@ -32,14 +32,15 @@ bool Covers(const Mat4& toScreen, const Rect& rect, Vec2 point) {
 
 struct Search {
   void Visit(Object& object, const Mat4& above, const Rect& parentRect, const Canvas* canvas) {
-    if (!object.IsActiveInTree()) return;
-    if (const auto* group = Live<CanvasGroup>(object); group && !group->takesTouches) return;
-    if (const auto* own = Live<Canvas>(object)) canvas = own;
+    if (!object.IsActiveInTree() || LetsTouchesThrough(object)) return;
+    Look look{.canvas = canvas};
+    look.TakeFrom(object);
+    canvas = look.canvas;
 
     const Mat4 matrix = above * object.LocalMatrixIn(parentRect);
     const Rect rect = object.LocalRectIn(parentRect);
     if (!Covers(matrix, rect, point)) {
-      if (Live<Clip>(object)) return;
+      if (look.clips) return;
     } else if (canvas && canvas->sortingOrder >= order && TakesTouches(object)) {
       hit = &object;
       order = canvas->sortingOrder;

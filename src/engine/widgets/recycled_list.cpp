@@ -67,5 +67,7 @@ void RecycledList::Show(int index) {
   row.sizeDelta = size;
   row.anchoredPosition = {place * Pitch() + size * (row.pivot - Vec2(0.5f, 1)), 0};
   row.SetActive(true);
-  AtBoundary([&] { Fill{fill_}(row, index); });
+  // A copy, because it may call Init.
+  const Fill fill = static_cast<const Fill&>(fill_);
+  AtBoundary([&] { fill(row, index); });
 }

@@ -1,4 +1,6 @@
+#include "engine/draw/display.h"
 #include "engine/input/input.h"
+#include "engine/platform/random.h"
 #include "support/canvas_test.h"
 
 namespace {
@@ -25,6 +27,30 @@ TEST_F(HitTest, FindsWhatIsDrawnLast) {
   first.Need<Canvas>().sortingOrder = -1;
   EXPECT_EQ(At(60, 30), "second");
   EXPECT_EQ(At(10, 10), "child");
+}
+
+TEST_F(HitTest, AgreesWithWhatIsOnScreen) {
+  // A random tree on a grid of 120 units, in which each box is named after its own colour.
+  Random random(3);
+  const auto cells = [&](int min, int max) { return 120.0f * random.Range(min, max); };
+  std::vector<Object*> boxes{&canvas};
+  for (int i = 1; i < 60; ++i) {
+    Object& parent = *boxes[random.Range(0, std::min(i, 12))];
+    const Rect rect{{cells(0, 3), cells(0, 6)}, {cells(1, 5), cells(1, 5)}};
+    Object& box = *boxes.emplace_back(&Box(parent, std::to_string(i * 4), rect));
+    box.Need<Image>().color = Color::Hex(i * 4);
+    if (i % 4 == 0) box.Add<Canvas>().sortingOrder = random.Range(-1, 2);
+    if (i % 5 == 0) box.Add<Clip>();
+  }
+  Box(canvas, "0", {{0, 0}, {1080, 1920}}).Add<Canvas>().sortingOrder = -2;
+  canvas.Find("0")->Need<Image>().color = kBlack;
+
+  const Screenshot shot = Display({.width = 108, .height = 192, .offscreen = true}).Capture();
+  for (int y = 6; y < shot.height; y += 12) {
+    for (int x = 6; x < shot.width; x += 12) {
+      ASSERT_EQ(At(x * 10, 1920 - y * 10), std::to_string(shot.At(x, y))) << x << ", " << y;
+    }
+  }
 }
 
 TEST_F(HitTest, PassesThroughWhatTakesNoTouches) {
