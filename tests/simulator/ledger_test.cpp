@@ -128,7 +128,7 @@ TEST_F(LedgerTest, AnyRunOfChangesAddsUp) {
 TEST(RulesTest, ABrokenFileIsRefusedByName) {
   const std::string good = *resources::Read("config/service.json");
   for (const std::string& text : {good.substr(0, 100), std::string("{}"),
-                                  ReplaceAll(good, R"("perLevel": 3)", R"("perLevel": 0)"),
+                                  ReplaceAll(good, R"("perLevel": 4)", R"("perLevel": 0)"),
                                   ReplaceAll(good, R"("max": 740)", R"("max": 1)"),
                                   ReplaceAll(good, R"("fen": 50,)", R"("fen": 5,)")}) {
     EXPECT_THAT([&] { Rules::Parse(text); },

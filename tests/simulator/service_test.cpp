@@ -108,6 +108,7 @@ TEST_F(ServiceTest, EachKindOfVideoAnswersInItsOwnWay) {
                                        Member("totalAmount", coins / 100), HasSubstr("提现0.3元")),
                                  "onClose 3"));
 
+  Watch(0);
   heard = Watch(3);
   const Ledger ledger = ReadLedger();
   EXPECT_THAT(heard, ElementsAre("onStart",
@@ -242,7 +243,7 @@ TEST_F(ServiceTest, AnOfferedAppPaysOnceAndCanThenBeLaunched) {
         ->Call<java::Ref>("getPackageManager")
         ->Call<java::Ref>("getLaunchIntentForPackage", "sample.app0");
   };
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 15; ++i) {
     EXPECT_EQ(offer(), "");
     Watch(3);
   }
