@@ -16,8 +16,8 @@ class FlyItemBase : public FlyEmitter {
   bool isPool = false;
   int initCacheSize = 5;
   SpawnType spawnType = SpawnType::Liner;
-  Transient<EmitCallback> onParticleEmit;
-  Transient<std::function<void(Object& copy)>> onActEnd;
+  EmitCallback onParticleEmit;
+  std::function<void(Object& copy)> onActEnd;
 
   // None of these does anything while the emitter is inactive or disabled. A count or a time of 0
   // stands for the emitter's own. From the emitter to `targetObject`.

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/input/input.h"
+#include "engine/input/pointer.h"
 
 class EventForward : public PointerHandler {
  public:
   Handle<Object> target;
   // Both only when the target has taken the click.
   Event<> OnAreaClick;
-  Transient<Action> SuccessAction;
+  Action SuccessAction;
 
   EventForward() : PointerHandler(kClick) {}
 

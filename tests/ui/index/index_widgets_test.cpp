@@ -140,6 +140,17 @@ TEST_F(IndexWidgetsTest, PlacesAndSpritesAreShownOnlyOnceCreated) {
   }
 }
 
+TEST_F(IndexWidgetsTest, ATextureReachesAllWhoShareTheMaterial) {
+  const auto shared = std::make_shared<Material>();
+  BhvTextureIndex& widget = host.Add<BhvTextureIndex>();
+  widget.textures = {sprites[0], Sprite()};
+  widget.set_index(0);  // There is no material yet.
+  image.material = shared;
+  widget.set_index(0);
+  widget.set_index(1);
+  EXPECT_EQ(shared->mainTexture, sprites[0]);
+}
+
 TEST_F(IndexWidgetsTest, ANamedAnimationWrapsOrEndsHidden) {
   UIFrameAnimate& animate = host.Add<UIFrameAnimate>();
   animate.aniDataList = {{"swim", sprites, 0.11f, true}, {"leap", sprites, 0.11f, false}};

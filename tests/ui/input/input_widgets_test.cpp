@@ -1,5 +1,6 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
+#include "engine/input/input.h"
 #include "engine/widgets/button.h"
 #include "support/engine_test.h"
 #include "ui/input/camera_surround.h"
