@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/global.h"
 #include "engine/core/handle.h"
@@ -29,6 +30,8 @@ class Application {
   static Application& Current();
 
   const ApplicationOptions& Options() const { return options_; }
+  // True on the thread that made the application, which runs its frames.
+  bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
   // Runs everything but the drawing, which is the host's.
   void Frame(float seconds);
@@ -58,6 +61,7 @@ class Application {
  private:
   ApplicationOptions options_;
   std::unique_ptr<State> state_;
+  std::thread::id mainThread_ = std::this_thread::get_id();
   bool quitRequested_ = false;
   bool hasQuit_ = false;
 };

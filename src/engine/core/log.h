@@ -16,6 +16,9 @@ void SetLogEnabled(bool enabled);
 bool IsLogEnabled();
 void WriteLog(LogLevel level, std::string_view line);
 
+// A flag as the log spells it.
+constexpr const char* BoolText(bool flag) { return flag ? "True" : "False"; }
+
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::kInfo, fmt::vformat(format, fmt::make_format_args(args...)));

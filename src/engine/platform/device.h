@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/platform/haptics.h"
 
 struct Device {
   static Device& Current();
@@ -16,6 +17,7 @@ struct Device {
   // As "zh" or "en".
   std::string language = "zh";
   Vec3 acceleration{0};
+  Haptics haptics;
 
   // The screen as the game sees it, with its origin at the bottom left.
   static constexpr float kScreenWidth = 1080, kShortestScreen = 1920, kTallestScreen = 2400;
