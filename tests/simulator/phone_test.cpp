@@ -12,11 +12,11 @@ using PhoneTest = SimulatorTest;
 TEST_F(PhoneTest, TheKitStartsAndPassesMessagesOn) {
   const java::Ref kit = java::FindClass("com.zelmora.AntiAddictionKit");
   SendKitMessage(1095);
-  kit->Call("init", "game", listener);
-  kit->Call("startup", "user");
+  kit->Call("init", "game", true, false, false, listener);
+  kit->Call("startup", false, "user");
   kit->Call("enterGame");
   SendKitMessage(1030);
-  kit->Call("startup", "");
+  kit->Call("startup", false, "");
   kit->Call("logout");
   Wait(kAnswerTime);
   EXPECT_THAT(Heard(), ElementsAre("onMessage 500 ", "onMessage 1030 ", "onError 缺少用户标识",

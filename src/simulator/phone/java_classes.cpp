@@ -73,20 +73,15 @@ java::Ref MakeAnalytics(Phone& phone) {
 
 AntiAddictionKit::AntiAddictionKit(Phone& phone)
     : Instance("com.zelmora.AntiAddictionKit"), phone_(phone) {
-  const auto init = [this](std::string gameId, java::Ref listener) {
+  Define("init", [this](std::string gameId, bool /*timeLimit*/, bool /*paymentLimit*/,
+                        bool /*switchAccount*/, java::Ref listener) {
     phone_.Note("init", gameId);
     listener_ = std::move(listener);
-  };
-  const auto startup = [this](std::string userId) {
+  });
+  Define("startup", [this](bool /*storeLogin*/, std::string userId) {
     phone_.Note("startup", userId);
     userId.empty() ? SendError("缺少用户标识") : Send(kKitStarted);
-  };
-  Define("init", init);
-  Define("startup", startup);
-  // The switches of the longer forms make no difference to an adult.
-  Define("init", [init](std::string gameId, bool /*timeLimit*/, bool /*paymentLimit*/,
-                        bool /*accountSwitch*/, java::Ref listener) { init(gameId, listener); });
-  Define("startup", [startup](bool /*storeLogin*/, std::string userId) { startup(userId); });
+  });
   Define("logout", [this] {
     phone_.Note("logout");
     Send(kKitLoggedOut);

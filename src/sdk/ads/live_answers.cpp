@@ -1,0 +1,166 @@
+// What the live ad manager does with each of the service's answers.
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "framework/events/rb_event_manager.h"
+#include "sdk/ads/answer_text.h"
+#include "sdk/ads/live_ad_manager.h"
+#include "sdk/keys/rb_events.h"
+
+namespace DorvNative::Ads {
+namespace {
+
+// Forgets the callback before it runs, so that it can make a new request of its own kind.
+template <class Callback, class... Args>
+void CallOnce(Callback& pending, const Args&... arguments) {
+  if (pending) std::exchange(pending, nullptr)(arguments...);
+}
+
+template <Record T>
+std::string Describe(const std::optional<T>& part) {
+  return part ? json::Write(*part) : "";
+}
+
+}  // namespace
+
+void BVOGetHBManager::HearAccount(BVO::AnswerSlots& slots) {
+  slots.LoginSuccessCallBack = WhileAlive(
+      *this, [this](const std::string& url, const std::string& name, int coins, int number) {
+        CallIfSet(onWxLoginCallBack_, true, url, name, coins, number);
+      });
+  slots.LoginFailCallBack = WhileAlive(*this, [this](const std::string& message) {
+    Log("BvoHB.LoginFailCallBack");
+    CallIfSet(onWxLoginCallBack_, false, message, "", 0, 0);
+  });
+  slots.LoginExitCallBack = WhileAlive(*this, [this] {
+    Log("BvoHB.LoginExitCallBack");
+    CallIfSet(onLoginExitCallBack_);
+  });
+  slots.ReLoginCallBack = WhileAlive(*this, [this](const std::string& message) {
+    Log("BvoHB.ReLoginCallBack");
+    CallIfSet(onReloginCallBack_, message);
+  });
+  slots.OnUserUpgrade = WhileAlive(*this, [this](int level) {
+    Log("服务器返回数据：OnUserUpgrade:  lv ={}", level);
+    onUserUpgrade_(level);
+  });
+}
+
+void BVOGetHBManager::HearVideos(BVO::AnswerSlots& slots) {
+  slots.VideoStartCallback = WhileAlive(*this, [this] {
+    if (onVideoStartCallback_) Log("视频播放回调 onVideoStartCallback");
+    CallOnce(onVideoStartCallback_);
+  });
+  slots.VideoSuccessCallback =
+      WhileAlive(*this, [this] { CallOnce(onNormalVideoCallback_, true, ""); });
+  slots.VideoErrorCallback = WhileAlive(*this, [this](const std::string& message) {
+    // Taken first, or a coin video that the other callback asks for would fail before it began.
+    CoinVideoCallback coinVideo = std::exchange(onCoinVideoCallback_, nullptr);
+    CallOnce(onNormalVideoCallback_, false, message);
+    CallOnce(coinVideo, false, std::nullopt, message);
+  });
+}
+
+void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
+  slots.MoneyChanged = WhileAlive(*this, [this](double current, double total, bool fromVideo) {
+    const MoneyChangeData change(current, total);
+    CallOnce(fromVideo ? onMoneyVideoCallback_ : onGetRedpacket_, true, change);
+    onAnyMoneyChanged_(change.money, change.total);
+  });
+  slots.NoMoneyCallback =
+      WhileAlive(*this, [this] { CallOnce(onMoneyVideoCallback_, false, std::nullopt); });
+  slots.CoinsChanged = WhileAlive(*this, [this](const std::string& text) { OnCoinsChanged(text); });
+  slots.RedPacketChanged = WhileAlive(*this, [this](const std::string& text) {
+    Log("服务器返回数据：RedPacketChanged: data = {}", text);
+    if (const auto change = ReadAnswer<CoinChangeFalseData>(text))
+      onRedPacketChangeOfFalse_(*change);
+  });
+}
+
+void BVOGetHBManager::OnCoinsChanged(const std::string& text) {
+  Log("从sdk获取的CoinsChangeData回调信息(string) {}", text);
+  if (!text.empty()) Device::Current().CopyToClipboard(text);
+  const auto change = ReadAnswer<CoinChangeBaseData>(text);
+  if (!change) return;
+  const auto& [redPackets, coins] = *change;
+  Log("从sdk获取的CoinsChangeData回调信息(序列化)  coinsReward {}", Describe(coins));
+  Log("从sdk获取的CoinsChangeData回调信息(序列化)  redReward {}", Describe(redPackets));
+
+  if (redPackets) onRedPacketChangeOfFalse_(*redPackets);
+  if (!coins) return;
+  const bool videoPaid = RouteCoins(*coins);
+  if (videoPaid || (redPackets && redPackets->number > 0)) {
+    RBEventManager::Dispatcher(RBEvents::RefreshAd);
+  }
+  onAnyCoinsChanged_(*coins);
+}
+
+bool BVOGetHBManager::RouteCoins(const CoinsChangeData& coins) {
+  using enum CoinsChangeData::Cause;
+  if (coins.actionType == kCoinVideo || (coins.actionType == kAppInstall && coins.isMulti)) {
+    CallOnce(onCoinVideoCallback_, true, coins, coins.tips);
+    return coins.number > 0;
+  }
+  switch (coins.actionType) {
+    case kTaskReward:
+      CallOnce(onTaskRewardCallback_, coins);
+      break;
+    case kAppInstall:
+      Log("安装奖励");
+      onAppInstallReward_(coins);
+      break;
+    case kYesterdayCoins:
+      CallOnce(onReceiveAllYesterdayCallback_, true, coins);
+      break;
+    case kFullScreenClosed:
+      onFullScreenVideoClosed_();
+      break;
+  }
+  return false;
+}
+
+void BVOGetHBManager::HearWithdrawals(BVO::AnswerSlots& slots) {
+  slots.WxTxSuccessCallback =
+      WhileAlive(*this, [this] { CallIfSet(onWxWithDrawCallBack_, true, ""); });
+  slots.WxTxFailCallback = WhileAlive(*this, [this](const std::string& message) {
+    CallIfSet(onWxWithDrawCallBack_, false, message);
+  });
+  slots.TxTaskStateCallback =
+      WhileAlive(*this, [this](bool todayAlready, const std::string& array) {
+        const std::string text = Framed("datas", array);
+        Log("获取提现项:   {}", text);
+        const auto tiers = ReadAnswer<WithDrawMissionData>(text);
+        if (!tiers) return;
+        Log("GetTxTaskState 提现项数据为{}", Describe(tiers));
+        CallIfSet(onWdTaskStateCallBack_, todayAlready, *tiers);
+      });
+  slots.TxRecordCallback = WhileAlive(*this, [this](const std::string& array) {
+    const std::string text = Framed("data", array);
+    Log("从SDK获取的提现记录: {}", text);
+    if (const auto records = ReadAnswer<TxRecordMissionData>(text))
+      CallOnce(onTxRecordCallback_, *records);
+  });
+  slots.RedPacketWithdrawalItemsCallback = WhileAlive(*this, [this](const std::string& text) {
+    Log("服务器返回数据：RedPacketWithdrawalItemsCallback:  data ={}", text);
+    if (const auto items = ReadAnswer<WithDrawMissionFalseData>(text)) {
+      onRedPacketWithdrawalItemsCallbackOfFalse_(*items);
+    }
+  });
+}
+
+void BVOGetHBManager::HearSignIn(BVO::AnswerSlots& slots) {
+  slots.OnSignTaskCallback = WhileAlive(*this, [this](int needed, int viewed, int completable,
+                                                      bool signedToday, const std::string& array) {
+    Log("服务器返回数据： OnSignTaskCallback: needViewAdCount: {0}, alreadyViewAdCount: {1}, "
+        "canCompletedCount{2}, todayAlreadyClockIn: {3}, tasksStr: {4}",
+        needed, viewed, completable, BoolText(signedToday), array);
+    if (const auto tiers = ReadAnswer<SignTaskListData>(Framed("data", array))) {
+      onSignTaskCallback_({needed, viewed, completable, signedToday, *tiers});
+    }
+  });
+  slots.OnDoSignCallback = WhileAlive(*this, [this](bool result) {
+    Log("服务器返回数据：OnDoSignCallback:  result ={}", BoolText(result));
+    onDoSignCallback_(result);
+  });
+}
+
+}  // namespace DorvNative::Ads
