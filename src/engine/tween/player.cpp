@@ -110,39 +110,49 @@ void Tweens::Kill(const Tracked& idOrTarget) {
   }
 }
 
-inline void Tweens::QueueMark(size_t entry) {
-  const double sinceFrameEnd = entries_[entry].player->NextMark() - entries_[entry].time;
-  if (sinceFrameEnd > kSlack) return;
-  // Rounded, so that marks at the same moment are taken in the order the tweens were made.
-  marks_.push_back({std::round(sinceFrameEnd / kSlack) * kSlack, entry});
-  std::ranges::push_heap(marks_, std::greater());
+bool Tweens::Entry::HasMarkDue() const {
+  return IsPlaying() && player->NextMark() <= time + kSlack;
+}
+
+void Tweens::QueueMark(size_t index) {
+  Entry& entry = entries_[index];
+  if (entry.HasMarkDue()) {
+    // Rounded, so that marks at the same moment are taken in the order the tweens were made.
+    const double sinceFrameEnd = entry.player->NextMark() - entry.time;
+    marks_.push_back({std::round(sinceFrameEnd / kSlack) * kSlack, index});
+    std::ranges::push_heap(marks_, std::greater());
+  } else if (entry.IsPlaying() && entry.player->IsNextMarkFixed()) {
+    entry.quietUntil = entry.player->NextMark() - kSlack;
+  }
 }
 
 void Tweens::TakeMarks() {
   while (!marks_.empty()) {
     std::ranges::pop_heap(marks_, std::greater());
-    const size_t i = marks_.back().entry;
+    const size_t index = marks_.back().entry;
     marks_.pop_back();
-    if (entries_[i].IsPlaying()) entries_[i].player->TakeMark();
-    if (entries_[i].IsPlaying()) QueueMark(i);
+    // An earlier callback may have ended the tween or put its mark off.
+    if (entries_[index].HasMarkDue()) entries_[index].player->TakeMark();
+    QueueMark(index);
   }
 }
 
 void Tweens::Advance(float seconds) {
   // By index throughout, because callbacks add entries.
   const size_t count = entries_.size();
-  bool hasEnded = false;
   for (size_t i = 0; i < count; ++i) {
     entries_[i].time += seconds;
+    if (entries_[i].time >= entries_[i].quietUntil) QueueMark(i);
+  }
+  TakeMarks();
+
+  bool hasEnded = false;
+  for (size_t i = 0; i < count; ++i) {
     if (entries_[i].IsPlaying()) {
-      QueueMark(i);
+      entries_[i].player->Show(entries_[i].time);
     } else {
       hasEnded = true;
     }
-  }
-  TakeMarks();
-  for (size_t i = 0; i < count; ++i) {
-    if (TweenPlayer* player = entries_[i].player.get()) player->Show(entries_[i].time);
   }
   if (hasEnded) std::erase_if(entries_, [](const Entry& entry) { return !entry.IsPlaying(); });
 }

@@ -28,6 +28,8 @@ class TweenPlayer : public Tracked {
   double NextMark() const {
     return state_ == State::kWaiting ? delay : passStart_ + NextMarkInPass();
   }
+  // Whether the next mark stays where it is, whatever the game does to the tween until then.
+  virtual bool IsNextMarkFixed() const { return state_ == State::kRunning; }
   void TakeMark();
   // Writes the values for a time between the last mark and the next.
   void Show(double time) {
@@ -96,8 +98,10 @@ class Tweens {
   struct Entry {
     std::unique_ptr<TweenPlayer> player;
     double time = 0;
+    double quietUntil = 0;  // Spares asking the player for its next mark in every frame.
 
     bool IsPlaying() const { return player && player->IsPlaying(); }
+    bool HasMarkDue() const;
   };
   struct Mark {
     double sinceFrameEnd;
@@ -105,7 +109,7 @@ class Tweens {
     auto operator<=>(const Mark&) const = default;
   };
 
-  void QueueMark(size_t entry);
+  void QueueMark(size_t index);
   void TakeMarks();
 
   std::vector<Entry> entries_;

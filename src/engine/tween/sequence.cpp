@@ -34,6 +34,8 @@ class Timeline : public TweenPlayer {
     members_.insert(place, {start, std::move(player)});
   }
 
+  bool IsNextMarkFixed() const override { return false; }
+
   void Kill() override {
     TweenPlayer::Kill();
     for (const Member& member : members_) member.player->Kill();
