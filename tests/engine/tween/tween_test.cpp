@@ -141,6 +141,31 @@ TEST_F(TweenTest, CallbacksMayKillCompleteMakeAndDestroy) {
   EXPECT_EQ(app->CountLive().tweens, 0);
 }
 
+TEST_F(TweenTest, KillingAMemberDoesNotHurryItsSequence) {
+  Tween member = Slide(1, 0.2f);
+  Sequence(object).Append(member).InsertCallback(1, Note("too early"));
+  Sequence(object).InsertCallback(0.1f, [&] { member.Kill(); });
+  app->Frame(0.3f);
+  EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST_F(TweenTest, PunchesAndShakesSwingOutAndEndWhereTheyBegan) {
+  object.SetLocalPosition({3, 4, 0});
+  tween::PunchScale(object, Vec3(0.5f), 1, 4);
+  tween::PunchRotation(object, {0, 0, 30}, 1, 4);
+  tween::Shake(object, {10, 10, 0}, 1, 4);
+  Wait(0.2f);
+  EXPECT_NEAR(object.localScale.x, 1.5, 1e-3);
+  EXPECT_NEAR(object.Angles().z, 30, 1e-2);
+  EXPECT_NEAR(glm::distance(object.Position(), {3, 4, 0}), 10, 1e-2);
+  Wait(0.2f);
+  EXPECT_LT(object.localScale.x, 1);
+  Wait(0.6f);
+  EXPECT_EQ(object.localScale, Vec3(1));
+  EXPECT_EQ(object.Angles(), Vec3(0));
+  EXPECT_EQ(object.Position(), Vec3(3, 4, 0));
+}
+
 TEST_F(TweenTest, ErrorsStopAtTheBoundary) {
   Sequence(object).AppendCallback([] { throw Error("cue"); }).AppendCallback(Note("goes on"));
   tween::Value(
