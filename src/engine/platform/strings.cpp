@@ -20,7 +20,8 @@ int Utf8Length(char32_t code) {
   return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
 }
 
-// Takes one character off the front of `text`, or one byte that begins none.
+}  // namespace
+
 char32_t TakeCodePoint(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
@@ -37,8 +38,6 @@ char32_t TakeCodePoint(std::string_view& text) {
   text.remove_prefix(length - 1);
   return code;
 }
-
-}  // namespace
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {

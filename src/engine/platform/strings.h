@@ -15,6 +15,8 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// Takes one character off the front of a text that is not empty, or one byte that begins none.
+char32_t TakeCodePoint(std::string_view& text);
 // Bytes that are not UTF-8 read as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);

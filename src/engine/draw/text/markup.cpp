@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
+
+#include "engine/platform/strings.h"
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr size_t kDeepest = 16, kLongestTag = 24;
 constexpr int kLargestSize = 500;
 
@@ -19,22 +19,6 @@ constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
     {"orange", 0xFFA500},  {"purple", 0x800080},   {"red", 0xFF0000},       {"silver", 0xC0C0C0},
     {"teal", 0x008080},    {"white", 0xFFFFFF},    {"yellow", 0xFFFF00},
 };
-
-// Takes one character off the front.
-char32_t TakeCode(std::string_view& text) {
-  const auto first = static_cast<std::uint8_t>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(first);
-  if (length == 0) return first;
-  if (length == 1 || length > 4) return kReplacement;
-  char32_t code = first & 0x7F >> length;
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-    code = code << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  return code < 0x80 || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000) ? kReplacement : code;
-}
 
 std::optional<std::uint32_t> ReadNumber(std::string_view digits, int base) {
   std::uint32_t value = 0;
@@ -111,7 +95,7 @@ bool Walk(std::string_view text, bool hasMarkup, Visit visit) {
     } else {
       const std::string_view before = text;
       Letter letter = open[depth].style;
-      letter.code = TakeCode(text);
+      letter.code = TakeCodePoint(text);
       visit(letter, before.substr(0, before.size() - text.size()));
       continue;
     }

@@ -1,0 +1,69 @@
+// The game's program: its command line, and the window that it runs in.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "app/launch.h"
+#include "engine/host/host.h"
+#include "engine/platform/strings.h"
+
+namespace {
+
+void ReadSize(const std::string& text, Display::Options& display) {
+  constexpr int kShortest = 100, kLongest = 8192;
+  const auto side = [](const std::string& digits) {
+    const int pixels = ParseNumber<int>(digits).value_or(0);
+    return pixels >= kShortest && pixels <= kLongest ? pixels : 0;
+  };
+  const std::vector<std::string> sides = Split(text, "x");
+  if (sides.size() != 2 || !side(sides[0]) || !side(sides[1])) {
+    throw CLI::ValidationError(
+        "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kShortest, kLongest));
+  }
+  display.width = side(sides[0]);
+  display.height = side(sides[1]);
+}
+
+void ReadServiceValue(const std::string& text, LaunchOptions& launch) {
+  const size_t equals = text.find('=');
+  if (equals == 0 || equals == std::string::npos) {
+    throw CLI::ValidationError("--service", "expected KEY=VALUE");
+  }
+  launch.service.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+}
+
+int Run(int argc, char** argv) {
+  HostOptions host{.application = {.dataDir = UsualDataDir("zelmora")},
+                   .display = {.title = "Zelmora", .icon = "icon/app"}};
+  LaunchOptions launch;
+
+  CLI::App cli("Zelmora: buy fish, merge them, and let them earn in the pond.", "zelmora");
+  cli.set_version_flag("--version", "Zelmora " ZELMORA_VERSION);
+  cli.add_option("--data-dir", host.application.dataDir, "Where the saves live")
+      ->type_name("DIR")
+      ->capture_default_str();
+  cli.add_option("--size", "The window's size, as 540x960; by default it fits the desktop")
+      ->type_name("WIDTHxHEIGHT")
+      ->each([&](const std::string& text) { ReadSize(text, host.display); });
+  cli.add_flag("--mute", host.mute, "Play no sound");
+  cli.add_option("--service", "Set a value of the simulated service, as video=error; repeatable")
+      ->type_name("KEY=VALUE")
+      ->take_all()
+      ->each([&](const std::string& text) { ReadServiceValue(text, launch); });
+  CLI11_PARSE(cli, argc, argv);
+
+  RunHost(host, [&] { Launch(launch); });
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "zelmora: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,18 @@
+// The desktop host: runs an application in a window until the player or the system ends it.
+#pragma once
+
+#include "engine/core/application.h"
+#include "engine/draw/display.h"
+
+struct HostOptions {
+  ApplicationOptions application;
+  Display::Options display;
+  bool mute = false;
+};
+
+// `launch` runs once, before the first frame. Raises an error that says what to do when the assets,
+// the font or a display are missing.
+void RunHost(const HostOptions& options, const Action& launch);
+
+// The user's own data folder for a program of that name, by the freedesktop convention.
+std::string UsualDataDir(const std::string& program);
