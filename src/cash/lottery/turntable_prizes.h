@@ -1,0 +1,33 @@
+// The popups for the turntable's two kinds of prize.
+#pragma once
+
+#include "cash/popups/cash_dialog.h"
+#include "engine/draw/sprite.h"
+
+class UIFRBExtraGainRB : public CashDialog {
+ public:
+  Handle<Text> txtRB, txtNeedGameTimes;
+  Sprite spFRB;
+
+  void Open();
+  void Close();
+  // Shows the amount that the service has paid.
+  void OnFRBExtraGainRB();
+  void OnBtnClick(Object& button) override;
+
+ private:
+  void OnEnable() override;
+};
+
+// Offers to schedule an extra withdrawal.
+class UIFRBWithdrawNotice : public CashDialog {
+ public:
+  Handle<Text> txtWithdrawAmount, txtNeedGameTimes;
+
+  void Open();
+  void Close(bool isWithdraw = false);
+  void OnBtnClick(Object& button) override;
+
+ private:
+  int mExtraCoin = 0;
+};

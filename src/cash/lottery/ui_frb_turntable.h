@@ -1,0 +1,45 @@
+// The turntable: each lottery chance sends a light round its slots, to coins or to a withdrawal.
+#pragma once
+
+#include <vector>
+
+#include "cash/popups/cash_dialog.h"
+#include "engine/tween/tween.h"
+
+class BhvParticle;
+class UIDotMove;
+
+class UIFRBTurntable : public CashDialog {
+ public:
+  // Its children are toggles, each with "coin" or "extraWithdraw" in its name.
+  Handle<Object> trsItemRoot;
+  Handle<UIDotMove> trsDotRoot;
+  Handle<Text> txtTurntableTimes;
+  Handle<Object> trsBtnClick, trsBtnClose;
+  Handle<BhvParticle> ps_btnClick, ps_btnNormal, ps_end;
+
+  void Open();
+  // Pays for the spins with the newest chances.
+  void Close(bool isRun = false);
+  void Run();
+  void SeqSpeed();
+  void HandleReward();
+  void RefreshTurntableTimes();
+  void OnBtnClick(Object& button) override;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void LightSlot(int index);
+  void SetSpinButtonGray(bool isGray);
+
+  std::vector<int> extraWithdrawArr, coinArr;
+  bool mIsRun = false;
+  bool landsOnCoins_ = false;
+  float mTimeCur = 0;   // Seconds to the next step.
+  float mInterval = 0;  // The length of a step, in hundredths of a second.
+  float mRunTime = 0;   // Seconds until the light may stop.
+  int mOnIndex = 0, mTargetIndex = 0;
+  int mTurntableLeftTimes = 0;
+};

@@ -1,0 +1,59 @@
+// Sealed red packets that a video opens.
+#pragma once
+
+#include "cash/popups/cash_dialog.h"
+#include "engine/draw/sprite.h"
+
+class RedBagOffer : public CashDialog {
+ public:
+  // The burst on the seal.
+  Handle<Object> goPSClickCircleBtn;
+
+ protected:
+  void PresentWith(const std::string& sound);
+  void BreakSeal(const std::string& adType);
+};
+
+// The offer behind the bubble and behind every so many purchases.
+class UIRBPassLvRedBag : public RedBagOffer {
+ public:
+  enum class E_RBPopUpType { PassLv, OpenRB, Pass };
+
+  Handle<Object> goBtnClose;
+  Handle<Image> imageTitle;
+  Sprite spPassLvTitle, spOpenRBTitle;
+  E_RBPopUpType type = E_RBPopUpType::OpenRB;
+  Handle<Button> openBtn;
+
+  void Open(E_RBPopUpType inType, bool isShowCloseBtn = true);
+  void Close(bool isAd = false);
+  void ClickOpen();
+  void AdSucc() { Close(true); }
+  void OnBtnClick(Object& button) override;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+};
+
+// An offer in the middle of play.
+class UIRBGameRedBag : public RedBagOffer {
+ public:
+  void Open();
+  void Close(bool /*isAd*/ = false) { Dismiss(); }
+  void AdSucc() { Close(true); }
+  void OnBtnClick(Object& button) override;
+
+ private:
+  void OnEnable() override;
+};
+
+// The stage economy's offer for passing a level.
+class UIFRBPassLvAd : public RedBagOffer {
+ public:
+  Handle<Object> goBtnClose;
+
+  void Open();
+  void Close();
+  void OnBtnClick(Object& button) override;
+};

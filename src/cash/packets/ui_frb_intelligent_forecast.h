@@ -1,0 +1,19 @@
+// A short notice that plays a video by itself and then goes.
+#pragma once
+
+#include "cash/popups/cash_dialog.h"
+
+class UIFRBIntelligentForecast : public CashDialog {
+ public:
+  Handle<Text> txtDesc;
+
+  // Takes one of RBAdType.
+  void Open(const std::string& fullScreenAdType);
+  void RefreshDesc(const std::string& fullScreenAdType);
+  void Close();
+
+ private:
+  Routine PlayVideo(std::string adType);
+
+  bool mIsFullScreenAd_passLv = false;
+};

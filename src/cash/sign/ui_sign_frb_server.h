@@ -1,0 +1,46 @@
+// The daily sign-in: videos earn the day's stamp, and enough stamps earn a row's reward.
+#pragma once
+
+#include "cash/popups/cash_dialog.h"
+#include "sdk/ads/records.h"
+
+class RecycledList;
+class UISwitchChild;
+
+class UISignFRBServer : public ButtonPanel {
+ public:
+  // The children of `btnSwitch`.
+  enum State { kNeedsVideos, kSignedToday, kReadyToSign };
+
+  Handle<Text> txtSign, txtSignToday;
+  Handle<UISwitchChild> btnSwitch;
+  Handle<RecycledList> listView;
+
+  void Open();
+  void Close();
+  void OnSignDataDirty();
+  void RefreshItem(Object& row, int index);
+  void OnBtnClick(Object& button) override;
+
+ private:
+  void OnEnable() override;
+
+  DorvNative::Ads::SignTaskData data;
+  bool isFirst = true;
+};
+
+class UISignItemFRBServer : public ButtonPanel {
+ public:
+  // The children of `btnSwitch`.
+  enum State { kCanTake, kInProgress };
+
+  Handle<Text> reward, desc, pg;
+  Handle<UISwitchChild> btnSwitch;
+  int index = 0;
+
+  void SetData(const DorvNative::Ads::SignTaskItemData& data, int rowIndex);
+  void OnBtnClick(Object& button) override;
+
+ private:
+  DorvNative::Ads::SignTaskItemData _data;
+};
