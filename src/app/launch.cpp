@@ -24,7 +24,10 @@ void BuildTitleScene() {
 
 }  // namespace
 
-void Launch(const LaunchOptions&) {
+void Launch(const LaunchOptions& options) {
+  simulator::Install(options.answers);
+  for (const auto& [key, value] : options.service) simulator::Set(key, value);
+
   scenes::Register("Title", BuildTitleScene);
   scenes::Load("Title");
 }

@@ -6,24 +6,8 @@
 
 #include "app/launch.h"
 #include "engine/host/host.h"
-#include "engine/platform/strings.h"
 
 namespace {
-
-void ReadSize(const std::string& text, Display::Options& display) {
-  constexpr int kShortest = 100, kLongest = 8192;
-  const auto side = [](const std::string& digits) {
-    const int pixels = ParseNumber<int>(digits).value_or(0);
-    return pixels >= kShortest && pixels <= kLongest ? pixels : 0;
-  };
-  const std::vector<std::string> sides = Split(text, "x");
-  if (sides.size() != 2 || !side(sides[0]) || !side(sides[1])) {
-    throw CLI::ValidationError(
-        "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kShortest, kLongest));
-  }
-  display.width = side(sides[0]);
-  display.height = side(sides[1]);
-}
 
 void ReadServiceValue(const std::string& text, LaunchOptions& launch) {
   const size_t equals = text.find('=');
@@ -45,7 +29,7 @@ int Run(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--size", "The window's size, as 540x960; by default it fits the desktop")
       ->type_name("WIDTHxHEIGHT")
-      ->each([&](const std::string& text) { ReadSize(text, host.display); });
+      ->each([&](const std::string& text) { host.display.ReadSize(text); });
   cli.add_flag("--mute", host.mute, "Play no sound");
   cli.add_option("--service", "Set a value of the simulated service, as video=error; repeatable")
       ->type_name("KEY=VALUE")

@@ -13,6 +13,7 @@
 #include "engine/draw/raster/picture.h"
 #include "engine/draw/viewport.h"
 #include "engine/platform/device.h"
+#include "engine/platform/strings.h"
 
 namespace {
 
@@ -130,6 +131,20 @@ void Display::State::Draw() {
                           sizeof(Vertex), &first.uv.x, sizeof(Vertex), count * 4, indices.data(),
                           count * 6, sizeof(int));
   }
+}
+
+void Display::Options::ReadSize(const std::string& text) {
+  constexpr int kShortest = 100, kLongest = 8192;
+  const auto side = [](const std::string& digits) {
+    const int pixels = ParseNumber<int>(digits).value_or(0);
+    return pixels >= kShortest && pixels <= kLongest ? pixels : 0;
+  };
+  const std::vector<std::string> sides = Split(text, "x");
+  if (sides.size() != 2 || !side(sides[0]) || !side(sides[1])) {
+    throw Error(fmt::format("a size is WIDTHxHEIGHT, each from {} to {}", kShortest, kLongest));
+  }
+  width = side(sides[0]);
+  height = side(sides[1]);
 }
 
 Display::Display(const Options& options) : state_(std::make_unique<State>(options.offscreen)) {

@@ -25,6 +25,9 @@ class Display {
     bool offscreen = false;
     std::string title;
     std::string icon;  // A sprite's name.
+
+    // From text such as "540x960". Raises an error that says what is accepted.
+    void ReadSize(const std::string& text);
   };
 
   // Raises an error that says what to do when there is no display.

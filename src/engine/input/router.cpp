@@ -103,6 +103,8 @@ void Router::Hover(Object* under) {
 
 void Router::BeginDrag() {
   Object* dragged = touch_.drag.object();
+  // Only those who hear it begin shall hear it end.
+  touch_.drag = Audience::On(*dragged, PointerHandler::kDrag);
   touch_.isDragging = true;
   event_.dragged = dragged;
   if (touch_.click.object() != dragged) touch_.click = {};

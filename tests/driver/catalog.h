@@ -1,0 +1,42 @@
+// Every window that the driver can open, each with sample arguments.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "ui/windows/ui_manager.h"
+
+class WindowCatalog {
+ public:
+  // The windows of all areas.
+  WindowCatalog();
+
+  // Gets the window from the window root and calls `open` on it, a member or any callable:
+  //   catalog.Add<UIUnlock>(&UIUnlock::Init, 5);
+  template <class Window, class Opener, class... Args>
+  void Add(Opener open, Args... arguments) {
+    openers_[TypeName(typeid(Window))] = [=] {
+      std::invoke(open, static_cast<Window&>(Fetch(typeid(Window))), arguments...);
+    };
+  }
+  // For a window that needs no call.
+  template <class Window>
+  void Add() {
+    Add<Window>([](Window&) {});
+  }
+  // For a window that does not come from the window root.
+  void Add(std::string name, Action open) { openers_[std::move(name)] = std::move(open); }
+
+  std::vector<std::string> Names() const;
+  void Open(const std::string& name) const;
+
+ private:
+  static Component& Fetch(const std::type_info& type);
+
+  std::map<std::string, Action> openers_;
+};
+
+void AddGameWindows(WindowCatalog& catalog);
+void AddCashWindows(WindowCatalog& catalog);
+void AddWithdrawWindows(WindowCatalog& catalog);
+void AddLegacyWindows(WindowCatalog& catalog);

@@ -1,0 +1,4 @@
+// The withdrawal windows, with their sample arguments.
+#include "driver/catalog.h"
+
+void AddWithdrawWindows([[maybe_unused]] WindowCatalog& catalog) {}
