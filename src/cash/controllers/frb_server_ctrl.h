@@ -1,0 +1,39 @@
+// The server half's component in scene "Game", and a panel for trying its requests by hand.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace RBSDKWrapper {
+
+// Shows the welcome packet, and hands every later red packet to the window that it is meant for.
+class FRBServerCtrl : public Component {
+ public:
+  // Raises an error when the scene has none.
+  static FRBServerCtrl& I();
+
+  void OnRedPackerRewardDirty();
+  void AdLoadingState(bool /*isOpen*/) {}
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+};
+
+}  // namespace RBSDKWrapper
+
+using RBSDKWrapper::FRBServerCtrl;
+
+class TestFRB : public Component {
+ public:
+  Handle<Object> testPanel;
+
+  TestFRB();
+
+  // Shows or hides the panel.
+  void btn();
+  void OnBtnClick(Object& button);
+
+ private:
+  void OnStart() override;
+};

@@ -1,0 +1,29 @@
+// The alerts that end a login. Closing either leads back to the sign-in.
+#pragma once
+
+#include <string>
+
+#include "cash/common/rb_popup.h"
+
+class Text;
+
+class LoginAlert : public RBPopup {
+ public:
+  Handle<Text> txtInfo;
+
+  void Close();
+};
+
+// The service asks for a new login.
+class UIReloginAlert : public LoginAlert {
+ public:
+  void Open(const std::string& msgTip);
+  void OnBtnClick(Object& button) override;
+};
+
+// The service has logged the player out.
+class UILoginFailAlert : public LoginAlert {
+ public:
+  void Open() { PopIn(); }
+  void OnBtnClick(Object& button) override;
+};

@@ -1,0 +1,218 @@
+// The red-bag manager: how the cash economy talks to the money and ads service. It decides the
+// mode, plays the videos, withdraws, and turns the answers into events on the cash bus.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/global.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "sdk/ads/records.h"
+
+class Image;
+class Text;
+
+namespace RBSDKWrapper {
+
+using DorvNative::Ads::ApkInfoData;
+using DorvNative::Ads::ApkInfoListData;
+using DorvNative::Ads::CoinsChangeData;
+using DorvNative::Ads::TxRecordData;
+using DorvNative::Ads::WithDrawJsonMissionData;
+
+// The values of a tier's `itemType`.
+inline constexpr int kTrueTier = 1, kFalseTier = 2;
+
+// What a red-bag video pays.
+inline constexpr int kPaysRedPacket = 1, kPaysCoins = 2, kPaysBoth = 3;
+
+class RBManager {
+ public:
+  enum class E_DensityType { PassLv, Gaming, OpenRB, PassLv_VideoAdPoint };
+
+  // The true mode, in which balances and withdrawals belong to the service.
+  bool isOpen = false;
+  bool isOpenShare = false;
+  // The player has withdrawn a yuan at once, so the QQ group may be shown.
+  bool isShowQQ = false;
+  bool isFullScreenAd = false;
+  // A video has started since the first of the open popups opened.
+  bool isNoShowBanner = false;
+  bool openSeverWithdraw = false;
+  // The withdrawal window is open.
+  bool isTxPage = false;
+  // The balance in fen when everything was last withdrawn.
+  int txAllRecord = 0;
+  // The last payment, and the notice that came with the last paid video.
+  std::optional<CoinsChangeData> coinsChangeData;
+  std::string rbVideoTips;
+  // The app that the last paid video offers to install.
+  std::optional<ApkInfoData> mApkInstallInfo;
+  std::map<std::string, bool> mAdPlayStateRecord;
+
+  static RBManager& I() { return Global<RBManager>(); }
+  // Only the first call does anything.
+  void Init();
+
+  // --- The mode and the service's settings
+
+  // From the build flavour alone.
+  void InitToF();
+  // From the service's answer.
+  void ToF();
+
+  void RefreshIBUState();
+  bool IsIBU() const;
+  void set_IsIBU(bool isIBU) { mIsIBU_ = isIBU; }
+  void RefreshWhitePlatformState();
+  bool IsWhitePlatform() const { return mIsWhitePlatform_; }
+  bool IsWhite() const { return false; }
+
+  void RefreshDensityCfg();
+  int GetDensityCfgByType(E_DensityType type) const;
+  void AdDensityCfgDirty(E_DensityType type, int value, bool isTest = false);
+  void AdDensityCurDirty(E_DensityType type, int value, bool isRelativeValue = true);
+  bool isShowPassLvAd() const;
+  bool isBiggerVideoAdPoint() const;
+
+  // --- Videos. `inAdType` is the reason for one, an RBAdType.
+
+  // One for which the service itself pays nothing.
+  void ShowVideo(std::string inAdType, bool inIsFullScreenAd = false);
+  // One that pays; a plain one in the false mode.
+  void ShowRBVideo(std::string inAdType, int adType = kPaysRedPacket, bool isForce = false);
+  void RequestRBVideo(int adType = kPaysRedPacket, bool isForce = false);
+  // Draws what a video should pay, by the service's weights.
+  int GetAdType() const;
+  void AddVideoSuccessPlayCallbackOnce();
+
+  void ShowFullScreenVideoAd(std::string fullScreenAdType);
+  bool IsTargetFullScreenAdType(std::string_view type) const { return mFullScreenAdType_ == type; }
+  void ResetFullScreedVideoAd() { mFullScreenAdType_.clear(); }
+
+  // These three ask about the reason for the latest video.
+  bool IsTargetAd(std::string_view type) const { return mAdType_ == type; }
+  bool IsRBAd() const;
+  bool IsFRBAd() const { return false; }
+
+  void ResetAdPlayStateRecord(const std::string& type, bool state);
+  bool IsAdPlayed(const std::string& type) const;
+  bool isShowDoubleAdReward() const;
+  bool GetDirectNum() const;
+
+  // --- Other adverts
+
+  // One that is not forced keeps to the controller's pause.
+  Routine ShowCardAd(float dt = 1, bool isForce = false);
+  void ShowBanner();
+  void CloseBanner();
+  void ShowHbNativeAd(int DP = 50);
+  void CloseHbNativeAd();
+  void SetupAds();
+
+  // --- Balances
+
+  int coins() const;
+  // The same balance in fen, and in yuan.
+  int money() const;
+  float moneyWithdraw() const;
+  int GetTomorrowCoins() const;
+  int tomorrowCoins() const { return GetTomorrowCoins(); }
+  float tomorrowMoney() const;
+  int GetYesterdayRewardCoins() const;
+  void ReceiveAllYesterdayCoins(std::function<void(const CoinsChangeData&)> callback);
+
+  // Yuan, cut to whole fen. `format` is "f" and the number of decimals.
+  static std::string SwitchCoinsToMoney(std::int64_t coins, std::string_view format = "f2");
+  static std::string SwitchCentsToMoney(std::int64_t cents);
+
+  // --- Withdrawals. An answer can outlive the scene, so a window's callback needs WhileAlive.
+
+  // The records, then the tiers.
+  void FristRequestWithdrawData(Action callback);
+  void RequestTxRecord(Action callback);
+  void RequestWithDrawTaskState(Action callback);
+
+  // Empty until the first answer.
+  const std::vector<TxRecordData>& GetTxRecordData() const;
+  const std::vector<WithDrawJsonMissionData>& GetWithDrawListData() const;
+  std::vector<WithDrawJsonMissionData> GetWithDrawListDataTrue() const;
+  std::vector<WithDrawJsonMissionData> GetWithDrawListDataFalse() const;
+  // In the false mode the server half offers the last false tier as an item of its own. Sets
+  // FRBManager::isSpecial to whether there is one.
+  void HandOverFalseTiers();
+
+  int GetMinimumWithdrawMoney() const;
+  bool IsMinimumWithdrawMoney(int cents) const;
+  bool IsWithdrawTargetMoney(int cents) const;
+  int GetMinTxAmount() const;
+  void CheckShowQQInfo();
+
+  // A failure shows a toast and does not call back.
+  void TxAll(Action callback);
+  void WxWithDraw(Action callback, int moneyFen,
+                  int type = DorvNative::Ads::WxWithDrawType::OnlyOnce);
+
+  // --- The player
+
+  void WxLogin(Action loginSucc, std::function<void(const std::string&)> loginFail);
+  bool IsWeChatLogin() const;
+  void set_IsWeChatLogin(bool isLoggedIn);
+  Routine LoadWechatHead(Handle<Image> imgHeader, Vec2 size);
+  std::string GetUserName() const;
+  std::string GetUid() const;
+  std::string GetQQ() const;
+  bool IsNew() const;
+  bool IsFake() const;
+
+  int roleLv() const;
+  void UserUpgrade(int lv);
+  // Writes the bonus that so many days of play have earned. Either text may be null.
+  static void SetContinuePlayAdd(int dayCur, Text* txtAddDesc = nullptr,
+                                 Text* txtAddToday = nullptr);
+
+  void ShareFriends();
+  void ShareMoments();
+  void RequestPermissions();
+  void RequestCalendarPermission();
+
+  // --- Recommended apps
+
+  void AppInstallRewardCallback(const CoinsChangeData& data);
+  const std::optional<ApkInfoData>& GetApkInfo() const { return mApkInstallInfo; }
+  bool IsNeedInstallApk() const { return mApkInstallInfo.has_value(); }
+  void ClearApkInfo() { mApkInstallInfo.reset(); }
+  std::optional<ApkInfoListData> GetDLApkInfo() const;
+  void StartTargetApk();
+  // Text that holds no picture changes nothing.
+  static void LoadBase64Img(Image& imgTarget, std::string_view base64, Vec2 size);
+
+ private:
+  using Densities = std::map<E_DensityType, int>;
+
+  static Densities DefaultDensities();
+
+  void OnReloginCallback(const std::string& errMsg);
+  void OnLoginExitCallback();
+  int ChooseAdType(int requested) const;
+  void OnWithdrawn(bool succeeded, const std::string& msg, const Action& callback);
+
+  bool mIsInit_ = false;
+  bool mIsIBU_ = true;
+  bool mIsWhitePlatform_ = false;
+  int roleLv_ = 1;
+  Densities adDensityCfg_ = DefaultDensities(), adDensityCfgTest_ = DefaultDensities();
+  Densities adDensityCur_{
+      {E_DensityType::PassLv, 0}, {E_DensityType::Gaming, 0}, {E_DensityType::OpenRB, 0}};
+  DorvNative::Ads::RewardRateConfig rewardRateConfig_;
+  std::string mAdType_, mFullScreenAdType_;
+};
+
+}  // namespace RBSDKWrapper
+
+using RBSDKWrapper::RBManager;
