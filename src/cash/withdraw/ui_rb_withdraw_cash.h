@@ -1,0 +1,45 @@
+// The withdrawal window, in which a balance is paid out to WeChat.
+#pragma once
+
+#include "engine/core/component.h"
+
+class Text;
+class UIFWithdrawCashRoot;
+class UIWithdrawCashRoot;
+class UIWithdrawCashRootOld;
+
+class UIRBWithdrawCash : public Component {
+ public:
+  Handle<UIWithdrawCashRoot> uIWithdrawCashRoot;
+  Handle<UIFWithdrawCashRoot> uIFWithdrawCashRoot;
+  Handle<UIWithdrawCashRootOld> uIWithdrawCashRootOld;
+  Handle<Text> txtGameIntro;
+
+  void Open(bool isRunTurntable = false);
+  void Close();
+  void BtnClose();
+  void BtnRecord();
+
+  // Fetches the records, then the tiers, and shows them.
+  void RefreshData();
+  void RefreshFalseList();
+  // After any video: a withdrawal video starts its withdrawal.
+  void ADShow_RedBag();
+
+  // The panels show the level and the content themselves.
+  void RefreshRoleLv() {}
+  void RefreshContent() {}
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+
+  Routine CloseAdverts();
+  void ShowData();
+  void WithdrawTrue();
+  void WithdrawFalse();
+  void Celebrate(int cents);
+
+  // The modes as they were when the window was made.
+  bool isTrueOpen = true, isFalseOpen = true;
+};

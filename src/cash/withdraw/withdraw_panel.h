@@ -1,0 +1,39 @@
+// What the three panels of the withdrawal window share: a balance, a video button and a choice of
+// rows.
+#pragma once
+
+#include <optional>
+
+#include "cash/withdraw/withdraw_rows.h"
+
+class UIRollNumber;
+
+class WithdrawPanel : public Component {
+ public:
+  // Where coins fly to while the window is open.
+  Handle<Object> trsRedBag;
+  Handle<UIRollNumber> rnBalanceCoin, rnBalanceMoney;
+  Handle<Object> goContent, goBalanceRoot, goItem;
+  Handle<Object> adBtn;
+
+ protected:
+  WithdrawPanel() = default;
+
+  // The first shown row whose toggle is on, or null.
+  WithdrawRow* SelectedRow() const;
+  // Makes the rows that are missing, and hides and deselects those beyond `count`.
+  void ShowRows(int count);
+  void RefreshAdButton();
+};
+
+// A panel of the true red bag.
+class TrueWithdrawPanel : public WithdrawPanel {
+ public:
+  UIWithdrawCashItem* GetSelectItem() const;
+  std::optional<withdraw::Tier> GetSelectWithDrawData() const;
+  void CheckRefreshWithdrawCashTip(int cents);
+  void BtnAd();
+
+ protected:
+  TrueWithdrawPanel() = default;
+};
