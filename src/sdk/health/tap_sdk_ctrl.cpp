@@ -1,5 +1,7 @@
 #include "sdk/health/tap_sdk_ctrl.h"
 
+#include <algorithm>
+
 #include "engine/core/application.h"
 #include "engine/platform/java.h"
 #include "engine/platform/random.h"
@@ -15,14 +17,8 @@ using Notice = UITapTapHealthTip::E_HealthTipType;
 
 constexpr char kUserIdKey[] = "GUID_TAPTAP";
 
-enum KitCode {
-  kLetIn = 500,
-  kSignedOut = 1000,
-  kAccountSwitched = 1001,
-  kOutsideHours = 1030,
-  kMinorReminder = 1095,
-  kRealNameRefused = 9002,
-};
+constexpr int kLetIn = 500, kOutsideHours = 1030, kMinorReminder = 1095;
+constexpr int kCodesThatEndPlay[] = {1000, 1001, 9002};
 
 java::Ref Kit() { return java::FindClass("com.zelmora.AntiAddictionKit"); }
 
@@ -108,20 +104,8 @@ void TapSDKCtrl::StopReportGameTime() { Kit()->Call("leaveGame"); }
 int TapSDKCtrl::GetAge() { return Kit()->Call<int>("currentUserAgeLimit"); }
 
 void TapSDKCtrl::OnKitMessage(int code) {
-  switch (code) {
-    case kLetIn:
-      LoginGame();
-      break;
-    case kSignedOut:
-    case kAccountSwitched:
-    case kRealNameRefused:
-      LogoutGame();
-      break;
-    case kOutsideHours:
-      attendant_->Start(attendant_->ShowNotice(Notice::OverTime));
-      break;
-    case kMinorReminder:
-      attendant_->Start(attendant_->ShowNotice(Notice::Tip));
-      break;
-  }
+  if (code == kLetIn) LoginGame();
+  if (code == kOutsideHours) attendant_->Start(attendant_->ShowNotice(Notice::OverTime));
+  if (code == kMinorReminder) attendant_->Start(attendant_->ShowNotice(Notice::Tip));
+  if (std::ranges::count(kCodesThatEndPlay, code) > 0) LogoutGame();
 }
