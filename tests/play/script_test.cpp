@@ -14,6 +14,7 @@
 #include "engine/widgets/button.h"
 #include "framework/settings/url_config.h"
 #include "simulator/simulator.h"
+#include "ui/windows/ui_manager.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ TEST_F(ScriptTest, TextsAreThoseThatCanBeSeen) {
   faded.Add<Text>().text = "unseen";
   faded.Add<CanvasGroup>().alpha = 0;
   EXPECT_EQ(Run("texts Window"), "[\"金币 12K\"]\n");
+}
+
+TEST_F(ScriptTest, WindowsAreListedBottomFirstWithoutTheLockMask) {
+  Start();
+  Object& root = Object::Create("Windows");
+  root.Add<UIManager>().mUILockMask = root.AddChild("mask");
+  for (const char* name : {"UIBottom", "UIClosed", "UITop"}) root.AddChild(name);
+  root.Find("UIClosed")->SetActive(false);
+  EXPECT_EQ(Run("windows"), "[\"UIBottom\",\"UITop\"]\n");
 }
 
 TEST_F(ScriptTest, CallsAreListedOnceAndWithoutListeners) {
