@@ -8,7 +8,7 @@
 #include "engine/draw/text/typeface.h"
 
 TextSettings Text::Settings(Vec2 box) const {
-  return {box, fontSize, lineSpacing, bestFitMinSize, wraps, hasMarkup};
+  return {box, fontSize, lineSpacing, bestFitMinSize, wraps, hasMarkup, fontStyle};
 }
 
 std::string Text::PlainText() const { return hasMarkup ? WithoutMarkup(text) : text; }

@@ -35,6 +35,7 @@ class Text : public Graphic {
   std::string text;
   Font font;
   float fontSize = 36;
+  FontStyle fontStyle;
   Align align = Align::kCenter;
   float lineSpacing = 1;
   bool wraps = true;

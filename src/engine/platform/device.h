@@ -14,8 +14,8 @@ struct Device {
   // 0 is a machine with no Java side.
   int platform = 11;
   std::string model = "Desktop";
-  // As "zh" or "en".
-  std::string language = "zh";
+  // A language tag, as "zh-CN" or "en".
+  std::string language = "zh-CN";
   Vec3 acceleration{0};
   Haptics haptics;
 

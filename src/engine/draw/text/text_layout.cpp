@@ -32,6 +32,10 @@ const TextLayout& TextLayout::Update(const std::string& text, const TextSettings
   text_ = text;
   settings_ = settings;
   ReadLetters(text, settings.hasMarkup, letters_);
+  for (Letter& letter : letters_) {
+    letter.isBold |= settings.style.isBold;
+    letter.isItalic |= settings.style.isItalic;
+  }
   Arrange(settings.fontSize);
   if (settings.bestFitMinSize > 0 && settings.bestFitMinSize < settings.fontSize && !Fits()) {
     FitBest();

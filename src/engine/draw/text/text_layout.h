@@ -8,10 +8,16 @@
 
 #include "engine/draw/text/markup.h"
 
+struct FontStyle {
+  bool isBold = false, isItalic = false;
+  bool operator==(const FontStyle&) const = default;
+};
+
 struct TextSettings {
   Vec2 box{0};  // A side of 0 sets no limit.
   float fontSize = 0, lineSpacing = 1, bestFitMinSize = 0;
   bool wraps = true, hasMarkup = true;
+  FontStyle style;
   bool operator==(const TextSettings&) const = default;
 };
 
