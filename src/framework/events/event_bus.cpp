@@ -25,11 +25,14 @@ struct EventBus::Registration {
 };
 
 void EventBus::Listen(std::string_view key, BusListener listener) {
-  if (const Entry* entry = Find(key)) {
-    const BusListener& first = entry->front()->listener;
-    if (entry->size() == 1 && first == listener) return;
-    if (first.Signature() != listener.Signature()) return Refuse(key);
-  }
+  const Entry* entry = Find(key);
+  if (entry && entry->size() == 1 && entry->front()->listener == listener) return;
+  Append(key, std::move(listener));
+}
+
+void EventBus::Append(std::string_view key, BusListener listener) {
+  const Entry* entry = Find(key);
+  if (entry && entry->front()->listener.Signature() != listener.Signature()) return Refuse(key);
   ListenerDictionary[std::string(key)].push_back(
       std::make_shared<Registration>(std::move(listener)));
 }
@@ -65,15 +68,21 @@ void EventBus::Dispatcher(std::string_view key, const BusArguments& arguments) {
 
 void EventBus::RemoveKeysEndingIn(const void* object) {
   for (auto& [key, entry] : ListenerDictionary) {
-    if (entry.empty() || !entry.back()->listener.IsBoundTo(object)) continue;
-    for (const auto& registration : std::exchange(entry, {})) registration->isRemoved = true;
+    if (!entry.empty() && entry.back()->listener.IsBoundTo(object)) Empty(entry);
   }
 }
 
+void EventBus::RemoveKey(std::string_view key) {
+  if (Entry* entry = Find(key)) Empty(*entry);
+}
+
 void EventBus::RemoveAll() {
-  for (const auto& [key, entry] : std::exchange(ListenerDictionary, {})) {
-    for (const auto& registration : entry) registration->isRemoved = true;
-  }
+  for (auto& [key, entry] : ListenerDictionary) Empty(entry);
+}
+
+void EventBus::Empty(Entry& entry) {
+  for (const auto& registration : entry) registration->isRemoved = true;
+  entry.clear();
 }
 
 void EventBus::Refuse(std::string_view key) const {

@@ -13,11 +13,18 @@ class EventBus : public Tracked {
  public:
   // A key's only listener is not added again; among others it is, and then runs twice.
   void Listen(std::string_view key, BusListener listener);
+  // Adds it in any case.
+  void Append(std::string_view key, BusListener listener);
   // Takes out the last occurrence.
   void Remove(std::string_view key, const BusListener& listener);
   Subscription Subscribe(std::string_view key, BusListener listener);
 
   // Raises an error when the arguments do not fit the key's listeners.
+  // Nothing is converted: an int does not fit a listener that takes a std::int64_t.
+  template <class... Args>
+  void Send(std::string_view key, Args&&... args) {
+    SendValues<BusValue<Args>...>(key, static_cast<BusValue<Args>>(args)...);
+  }
   void Dispatcher(std::string_view key, const BusArguments& arguments);
 
   // Drops every key whose last listener is bound to the object, with all of its listeners.
@@ -25,6 +32,7 @@ class EventBus : public Tracked {
   void RemoveTarget(const T& object) {
     RemoveKeysEndingIn(BusListener::AddressOf(object));
   }
+  void RemoveKey(std::string_view key);
   void RemoveAll();
   void Dispose() { RemoveAll(); }
 
@@ -35,6 +43,14 @@ class EventBus : public Tracked {
   // Called in place of adding a listener whose signature differs from the key's.
   virtual void Refuse(std::string_view key) const;
 
+  template <class... Values>
+  void SendValues(std::string_view key, Values... values) {
+    static_assert((!std::is_pointer_v<Values> && ...), "send a component by reference");
+    const std::array<void*, sizeof...(Values)> addresses{&values...};
+    Dispatcher(key, {typeid(BusSignature<Values...>), addresses});
+  }
+
+  static void Empty(Entry& entry);
   // Forgets the key's orphans first. Null when no listener is left.
   Entry* Find(std::string_view key);
   void RemoveKeysEndingIn(const void* object);
@@ -78,17 +94,8 @@ class StaticBus {
     Face::Target().Remove(key, listener);
   }
 
-  // Nothing is converted: an int does not fit a listener that takes a std::int64_t.
   template <class... Args>
   static void Dispatcher(std::string_view key, Args&&... args) {
-    Send<BusValue<Args>...>(key, static_cast<BusValue<Args>>(args)...);
-  }
-
- private:
-  template <class... Values>
-  static void Send(std::string_view key, Values... values) {
-    static_assert((!std::is_pointer_v<Values> && ...), "send a component by reference");
-    const std::array<void*, sizeof...(Values)> addresses{&values...};
-    Face::Target().Dispatcher(key, {typeid(BusSignature<Values...>), addresses});
+    Face::Target().Send(key, args...);
   }
 };
