@@ -12,7 +12,7 @@ namespace {
 void ReadServiceValue(const std::string& text, LaunchOptions& launch) {
   const size_t equals = text.find('=');
   if (equals == 0 || equals == std::string::npos) {
-    throw CLI::ValidationError("--service", "expected KEY=VALUE");
+    throw CLI::ValidationError("expected KEY=VALUE");
   }
   launch.service.emplace_back(text.substr(0, equals), text.substr(equals + 1));
 }

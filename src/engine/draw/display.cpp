@@ -34,13 +34,11 @@ class Video {
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+      // Left to itself, SDL would fall back on a driver that shows nothing.
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    // Without a desktop SDL falls back on a driver that shows nothing.
-    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool isUnseen = driver == "offscreen" || driver == "dummy";
-    if (started && (!isUnseen || SDL_GetHint(SDL_HINT_VIDEODRIVER))) return;
-    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     throw Error("there is no display: start it from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
   }
   Video(const Video&) = delete;

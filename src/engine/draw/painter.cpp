@@ -35,13 +35,6 @@ Placement Placement::Of(Vec2 origin, float degrees, Vec2 scale) {
   return {along * scale.x, Vec2(-along.y, along.x) * scale.y, origin};
 }
 
-PixelBox PixelBox::Around(const Rect& rect, const Placement& placement) {
-  const Vec2 center = placement * rect.Center();
-  const Vec2 reach =
-      (glm::abs(placement.x * rect.size.x) + glm::abs(placement.y * rect.size.y)) * 0.5f;
-  return {center - reach, center + reach};
-}
-
 void Painter::Paint(const Sighting& sighting) {
   const Look& look = sighting.look;
   const Material* material = sighting.graphic->material.get();

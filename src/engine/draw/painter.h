@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <glm/common.hpp>
 #include <optional>
 
 #include "engine/draw/look.h"
@@ -40,7 +41,12 @@ struct HalfPlane {
 struct PixelBox {
   Vec2 min{0}, max{0};
 
-  static PixelBox Around(const Rect& rect, const Placement& placement);
+  static PixelBox Around(const Rect& rect, const Placement& placement) {
+    const Vec2 center = placement * rect.Center();
+    const Vec2 reach =
+        (glm::abs(placement.x * rect.size.x) + glm::abs(placement.y * rect.size.y)) * 0.5f;
+    return {center - reach, center + reach};
+  }
   bool Meets(const PixelBox& other) const {
     return min.x < other.max.x && min.y < other.max.y && max.x > other.min.x && max.y > other.min.y;
   }

@@ -3,11 +3,11 @@
 
 #include "engine/draw/effects.h"
 #include "engine/draw/text.h"
-#include "support/canvas_fixture.h"
+#include "support/canvas_test.h"
 
 namespace {
 
-class DrawListTest : public CanvasFixture {
+class DrawListTest : public CanvasTest {
  protected:
   // How many things had to be rasterised.
   size_t Draw(Vec2 window = {540, 960}) {

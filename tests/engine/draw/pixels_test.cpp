@@ -5,7 +5,7 @@
 #include "engine/draw/text.h"
 #include "engine/platform/device.h"
 #include "engine/widgets/button.h"
-#include "support/canvas_fixture.h"
+#include "support/canvas_test.h"
 #include "support/screenshots.h"
 
 namespace {
@@ -26,12 +26,12 @@ Sprite Flag() {
       fill="#F00"/><rect x="20" y="10" width="20" height="30" fill="#00F"/></svg>)");
 }
 
-class PixelsTest : public CanvasFixture {
+class PixelsTest : public CanvasTest {
  protected:
-  Image& Box(Color color, Rect rect = kBox) { return AddImage(canvas, rect, nullptr, color); }
+  Image& AddBlock(Color color, Rect rect = kBox) { return AddImage(canvas, rect, nullptr, color); }
 
-  Image& FlagBox() {
-    Image& image = Box(kWhite);
+  Image& AddFlag() {
+    Image& image = AddBlock(kWhite);
     image.sprite = Flag();
     return image;
   }
@@ -54,7 +54,7 @@ class PixelsTest : public CanvasFixture {
 };
 
 TEST_F(PixelsTest, BlendsInTreeOrderUnlessACanvasSortsOtherwise) {
-  Object& red = Box(kRed).object();
+  Object& red = AddBlock(kRed).object();
   Object& group = AddAt(canvas, {});
   group.Add<CanvasGroup>().alpha = 0.5f;
   AddImage(group, kBox, nullptr, kBlue.WithAlpha(0.5f));
@@ -71,14 +71,14 @@ TEST_F(PixelsTest, NestedClipsCutWithoutSquashing) {
   outer.Add<Clip>();
   Object& inner = AddAt(outer, {{0, 0}, {1000, 200}});
   inner.Add<Clip>();
-  FlagBox().object().SetParent(inner);
+  AddFlag().object().SetParent(inner);
   EXPECT_EQ(InkBounds(), (Rect{{100, 100}, {120, 100}}));
   EXPECT_THAT(At(190, 150), IsAbout(0xFF0000));
   EXPECT_THAT(At(210, 150), IsAbout(0x0000FF));
 }
 
 TEST_F(PixelsTest, GreysOutByMaterialOrByADisabledControl) {
-  Image& image = FlagBox();
+  Image& image = AddFlag();
   image.material = std::make_shared<Material>();
   image.material->floats[Material::kGrayRatio] = 0.5f;
   EXPECT_THAT(At(150, 150), IsAbout(0xA62626));
@@ -89,8 +89,8 @@ TEST_F(PixelsTest, GreysOutByMaterialOrByADisabledControl) {
 }
 
 TEST_F(PixelsTest, EffectsFollowTheShapeOfTheSprite) {
-  Box(Color::Hex(0x004000), {{0, 0}, {500, 500}});
-  Object& flag = FlagBox().object();
+  AddBlock(Color::Hex(0x004000), {{0, 0}, {500, 500}});
+  Object& flag = AddFlag().object();
   Shadow& shadow = flag.Add<Shadow>();
   shadow.color = kBlue;
   shadow.offset = {-40, 0};
@@ -116,7 +116,7 @@ TEST_F(PixelsTest, FillsShowTheirShare) {
       {kFromBottom, {{100, 100}, {200, 50}}}, {kFromTop, {{100, 250}, {200, 50}}},
       {kClockwise, {{200, 200}, {100, 100}}},
   };
-  Image& image = Box(kRed);
+  Image& image = AddBlock(kRed);
   image.fillAmount = 0.25f;
   for (const auto& [fill, shown] : cases) {
     image.fill = fill;
@@ -139,8 +139,8 @@ TEST_F(PixelsTest, NineSlicesHaveNoSeamsAndShrinkToFit) {
 }
 
 TEST_F(PixelsTest, AnEnlargedSpriteIsCrispAndHasNoDarkFringe) {
-  Box(kRed, {{0, 0}, {1080, 1920}});
-  Object& flag = FlagBox().object();
+  AddBlock(kRed, {{0, 0}, {1080, 1920}});
+  Object& flag = AddFlag().object();
   flag.SetSize({40, 40});
   flag.SetScale(10);
   EXPECT_THAT(At(194, 150), IsAbout(0xFF0000));
@@ -176,7 +176,7 @@ TEST_F(PixelsTest, TextIsAlignedAndItsOutlineGrowsItEvenly) {
 }
 
 TEST_F(PixelsTest, TheCameraSeesOnlyWhatIsOutsideACanvas) {
-  Box(kRed);
+  AddBlock(kRed);
   Make<Camera>().orthographicSize = 480;
   Image& loose = Make<Image>();
   loose.color = kBlue;
@@ -188,7 +188,7 @@ TEST_F(PixelsTest, TheCameraSeesOnlyWhatIsOutsideACanvas) {
 }
 
 TEST_F(PixelsTest, ADebugLineLastsOneFrame) {
-  Box(kRed);
+  AddBlock(kRed);
   DrawDebugLine({0, 200, 0}, {400, 200, 0}, kBlue);
   EXPECT_THAT(At(200, 200), IsAbout(0x0000FF));
   Frames();
@@ -196,7 +196,7 @@ TEST_F(PixelsTest, ADebugLineLastsOneFrame) {
 }
 
 TEST_F(PixelsTest, TheCanvasFollowsTheWindowAndTheRestIsLetterboxed) {
-  Box(kRed).object().Stretch({-500, -500, -500, -500});
+  AddBlock(kRed).object().Stretch({-500, -500, -500, -500});
   const Screenshot tall = TakeScreenshot(270, 700);
   EXPECT_EQ(canvas.WorldRect(), (Rect{{0, 0}, {1080, 2400}}));
   EXPECT_EQ(tall.At(100, 49), 0);

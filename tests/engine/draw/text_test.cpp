@@ -1,13 +1,13 @@
 #include "engine/draw/text.h"
 
 #include "engine/platform/strings.h"
-#include "support/canvas_fixture.h"
+#include "support/canvas_test.h"
 
 namespace {
 
 using testing::ElementsAreArray;
 
-class TextTest : public CanvasFixture {
+class TextTest : public CanvasTest {
  protected:
   Text& Label(std::string words, Vec2 box) {
     Text& text = AddAt(canvas, {{0, 0}, box}).Add<Text>();

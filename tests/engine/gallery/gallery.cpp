@@ -1,5 +1,8 @@
 #include "gallery.h"
 
+#include <fmt/core.h>
+
+#include "engine/draw/canvas.h"
 #include "engine/draw/effects.h"
 #include "engine/draw/text.h"
 #include "engine/motion/particles.h"
@@ -8,7 +11,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
-#include "support/canvas_fixture.h"
+#include "support/placing.h"
 
 namespace {
 
@@ -49,7 +52,8 @@ void AddEffects(Object& canvas) {
   sample("grey").material = std::make_shared<Material>(Material{Material::kGrayShader});
   sample("group").object().Add<CanvasGroup>().alpha = 0.5f;
   Shine& shine = sample("shine", "ui/coin_pile").object().Add<Shine>();
-  shine.playsOnEnable = shine.loops = true;
+  shine.loops = true;
+  shine.Play();
   Image& dial = sample("clockwise", "ui/coin");
   dial.fill = Image::Fill::kClockwise;
   dial.fillAmount = 0.65f;
@@ -162,7 +166,7 @@ void AddMotion(Object& canvas) {
 
   ParticleSystem& stars = AddAt(canvas, {{800, 150}, {0, 0}}).Add<ParticleSystem>();
   stars.sprite = Sprite::Load("fx/star");
-  stars.playsOnEnable = stars.loops = true;
+  stars.loops = true;
   stars.rate = 60;
   stars.direction = {50, 130};
   stars.speed = {400, 700};
@@ -170,6 +174,7 @@ void AddMotion(Object& canvas) {
   stars.spin = {-200, 200};
   stars.gravity = 1000;
   stars.colors = {Color::Hex(0xFFD24A), Color::Hex(0xFF7AB8), kWhite};
+  stars.Play();
 }
 
 }  // namespace

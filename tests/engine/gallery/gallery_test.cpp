@@ -8,12 +8,12 @@
 #include "engine/draw/text.h"
 #include "engine/host/host.h"
 #include "engine/platform/strings.h"
-#include "support/canvas_fixture.h"
+#include "support/canvas_test.h"
 #include "support/screenshots.h"
 
 namespace {
 
-using Gallery = CanvasFixture;
+using Gallery = CanvasTest;
 
 TEST_F(Gallery, IsDrawnInFewCallsWithEveryTextInItsBox) {
   BuildGallery(canvas);

@@ -1,9 +1,8 @@
-// A canvas to put things on, by their place on the screen.
+// Puts things into a test's scene by their rectangles.
 #pragma once
 
-#include "engine/draw/canvas.h"
+#include "engine/core/object.h"
 #include "engine/draw/image.h"
-#include "support/engine_test.h"
 
 // Measured from the bottom left of the parent.
 inline Object& AddAt(Object& parent, Rect rect, std::string name = "thing") {
@@ -19,8 +18,3 @@ inline Image& AddImage(Object& parent, Rect rect, const char* sprite, Color colo
   image.color = color;
   return image;
 }
-
-class CanvasFixture : public EngineTest {
- protected:
-  Object& canvas = Make<Canvas>().object();
-};
