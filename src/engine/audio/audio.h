@@ -11,7 +11,7 @@ class AudioClip {
  public:
   AudioClip() = default;
   // By path without the extension, such as "audio/se/click". A missing or unreadable clip is
-  // empty, and is reported by name the first time that it is asked for.
+  // empty, with a warning by name the first time that it is asked for.
   static AudioClip Load(const std::string& path);
 
   explicit operator bool() const { return data_ != nullptr; }

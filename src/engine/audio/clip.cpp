@@ -50,7 +50,7 @@ std::shared_ptr<AudioClip::Data> ReadClip(const std::string& path) {
       return std::make_shared<AudioClip::Data>(AudioClip::Data{path, *std::move(file), *length});
     }
   }
-  ReportError("the sound " + path + " is missing or unreadable");
+  ReportWarning("the sound " + path + " is missing or unreadable");
   return nullptr;
 }
 

@@ -87,11 +87,11 @@ TEST_F(Audio, WithoutADeviceClipsKeepTimeInSilence) {
   EXPECT_THAT(started, ElementsAre(kEffect, "audio/se/click", kEffect));
 }
 
-TEST_F(Audio, AMissingClipIsReportedOnceByNameAndPlaysNothing) {
+TEST_F(Audio, AMissingClipWarnsOnceByNameAndPlaysNothing) {
   source.PlayOneShot(AudioClip::Load("audio/se/nothing"));
   source.PlayOneShot(AudioClip::Load("audio/se/nothing"));
   EXPECT_FALSE(source.IsPlaying());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("audio/se/nothing")));
+  EXPECT_THAT(logged, ElementsAre(HasSubstr("audio/se/nothing")));
 }
 
 TEST_F(Audio, MuteVolumeAndStopReachWhatIsSounding) {

@@ -57,7 +57,8 @@ TEST_F(BusTest, ALoneListenerIsKeptOnceAndRemovalTakesTheLastOccurrence) {
 TEST_F(BusTest, TheBusesAreSeparate) {
   GlobalEvent::Addlistener("key", a, &Ear::Hear);
   RBEventManager::Addlistener("key", RBEventManager::RBDelegate<>(b, &Ear::Hear));
-  RBEventManager::Addlistener("key", +[] { Log("from a function"); });
+  RBEventManager::Addlistener(
+      "key", +[] { Log("from a function"); });
   EXPECT_EQ(Send(), "a");
   RBEventManager::Dispatcher("key");
   EXPECT_EQ(Heard(), "b");
@@ -166,8 +167,8 @@ TEST_F(BusTest, TheMessageCenterKeepsTwoTablesAndWarnsOfUnknownKeys) {
   center.Emit("key");
   center.Off("key", {a, &Ear::Hear});
   EXPECT_EQ(Heard(), "");
-  EXPECT_THAT(logged, testing::ElementsAre("[emit]没有这个定义的事件:key",
-                                           "[off]没有这个定义的事件:key"));
+  EXPECT_THAT(logged,
+              testing::ElementsAre("[emit]没有这个定义的事件:key", "[off]没有这个定义的事件:key"));
 }
 
 TEST(EventDataTest, ConvertsBetweenFlagsNumbersAndText) {

@@ -36,7 +36,8 @@ TEST_F(I18nComponentsTest, ATextFollowsTheLanguageByItsKey) {
     label._customKey = " merges_left ";
     label._params = {"2"};
   });
-  const Text& fontOnly = MakeLabel("shop", [](auto& label, auto&) { label._onlyChangeFont = true; });
+  const Text& fontOnly =
+      MakeLabel("shop", [](auto& label, auto&) { label._onlyChangeFont = true; });
   const Text& clone = marked.object().Clone().Need<Text>();
   EXPECT_EQ(marked.text, "确定");
 
@@ -92,9 +93,10 @@ TEST_F(I18nComponentsTest, TheLanguagesFontIsAppliedAndTakenBack) {
 
 TEST_F(I18nComponentsTest, AnImageIsSizedByItsMode) {
   using enum I18NImage::SIZE_MODE;
-  const std::pair<I18NImage::SIZE_MODE, Vec2> cases[] = {
-      {NONE, {100, 100}}, {NATIVE_SIZE, {50, 200}}, {KEEP_HEIGHT, {25, 100}},
-      {KEEP_WIDTH, {100, 400}}};
+  const std::pair<I18NImage::SIZE_MODE, Vec2> cases[] = {{NONE, {100, 100}},
+                                                         {NATIVE_SIZE, {50, 200}},
+                                                         {KEEP_HEIGHT, {25, 100}},
+                                                         {KEEP_WIDTH, {100, 400}}};
   for (const auto& c : cases) {
     const I18NImage& image = Make<I18NImage>([&](I18NImage& self) {
       self.object().Add<Image>();

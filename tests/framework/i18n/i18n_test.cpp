@@ -1,7 +1,7 @@
+#include "framework/i18n/i18n.h"
 #include "engine/core/resources.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
-#include "framework/i18n/i18n.h"
 #include "framework/i18n/i18n_config.h"
 #include "support/engine_test.h"
 
@@ -39,10 +39,10 @@ TEST_F(I18nTest, TheStartingLanguageFollowsTheStoreTheDeviceOrTheDebugSetting) {
     const char *stored, *device;
     bool langSave, keepDebug;
     LanguageCode expected;
-  } cases[] = {{"KO", "fr", true, false, KO},       {"junk", "fr", true, false, EN},
-               {"KO", "pt-BR", false, false, PT},   {nullptr, "zh-Hant-HK", true, false, TW},
-               {nullptr, "zh", false, false, EN},   {nullptr, "ko", false, false, EN},
-               {nullptr, "frr", false, false, EN},  {"KO", "fr", true, true, DE},
+  } cases[] = {{"KO", "fr", true, false, KO},      {"junk", "fr", true, false, EN},
+               {"KO", "pt-BR", false, false, PT},  {nullptr, "zh-Hant-HK", true, false, TW},
+               {nullptr, "zh", false, false, EN},  {nullptr, "ko", false, false, EN},
+               {nullptr, "frr", false, false, EN}, {"KO", "fr", true, true, DE},
                {nullptr, "ja", true, true, JP}};
   for (const auto& c : cases) {
     Restart();

@@ -22,8 +22,11 @@ TEST_F(SettingsTest, AnOverrideLastsForOneApplication) {
 
 TEST_F(SettingsTest, ABadOverrideIsRefusedByNameAndChangesNothing) {
   const URLConfig::E_BuildType built = URLConfig::I().type;
-  for (const auto& setting : {std::pair{"noSuch", "1"}, {"type", "69"}, {"type", "-1"},
-                              {"isDebug", "yes"}, {"colorId", "1.5"}}) {
+  for (const auto& setting : {std::pair{"noSuch", "1"},
+                              {"type", "69"},
+                              {"type", "-1"},
+                              {"isDebug", "yes"},
+                              {"colorId", "1.5"}}) {
     EXPECT_THAT([&] { URLConfig::Override(setting.first, setting.second); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr(setting.first)));
   }

@@ -28,15 +28,21 @@ TEST_F(MyRandomTest, DrawsReachAllThatTheyMayAndNothingElse) {
   EXPECT_THAT(Outcomes([] { return MyRandom::WeightIndex({0, 0}); }), ElementsAre(-1));
   EXPECT_THAT(Outcomes([] { return MyRandom::WeightIndex({1, 0, 1, 9}, 3); }), ElementsAre(0, 2));
   EXPECT_THAT(Outcomes([] { return *MyRandom::List(Numbers{7, 8}); }), ElementsAre(7, 8));
-  EXPECT_THAT(Outcomes([] { return *MyRandom::ListWeight(Numbers{7, 8}, {0, 0}); }),
+  EXPECT_THAT(Outcomes([] {
+                return *MyRandom::ListWeight(Numbers{7, 8}, {0, 0});
+              }),
               ElementsAre(8));
   EXPECT_FALSE(MyRandom::List(Numbers{}));
 }
 
 TEST_F(MyRandomTest, SeveralPicksNeverRepeatAnElement) {
-  EXPECT_THAT(Outcomes([] { return MyRandom::ListMult(Numbers{1, 2}, 5); }),
+  EXPECT_THAT(Outcomes([] {
+                return MyRandom::ListMult(Numbers{1, 2}, 5);
+              }),
               ElementsAre(Numbers{1, 2}, Numbers{2, 1}));
-  EXPECT_THAT(Outcomes([] { return MyRandom::ListMultWeight(Numbers{1, 2, 3}, {1, 1, 0}, 2); }),
+  EXPECT_THAT(Outcomes([] {
+                return MyRandom::ListMultWeight(Numbers{1, 2, 3}, {1, 1, 0}, 2);
+              }),
               ElementsAre(Numbers{1, 2}, Numbers{2, 1}));
   Numbers pair{1, 2};
   MyRandom::Shuffle(pair);

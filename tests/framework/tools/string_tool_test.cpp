@@ -13,9 +13,9 @@ using DorvUtils::StringExtentions;
 
 TEST(StringToolTest, AmountsAreShortened) {
   const std::pair<double, const char*> cases[] = {
-      {-0.3, "0"},      {2.5, "2"},           {3.5, "4"},           {9998, "9998"},
-      {9999, "10K"},    {-12345, "-12K"},     {999999, "1000K"},    {2600000, "3M"},
-      {1e9, "1B"},      {9.99e14, "999T"},    {1e15, "1.0E15"},     {-2e20, "-2.0E20"},
+      {-0.3, "0"},        {2.5, "2"},           {3.5, "4"},        {9998, "9998"},
+      {9999, "10K"},      {-12345, "-12K"},     {999999, "1000K"}, {2600000, "3M"},
+      {1e9, "1B"},        {9.99e14, "999T"},    {1e15, "1.0E15"},  {-2e20, "-2.0E20"},
       {1e100, "1.0E100"}, {1.5e105, "1.5E105"}, {DBL_MAX, "MAX"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(StringTool::FormatKMBT(value, "F0"), text);
   EXPECT_EQ(StringTool::FormatKMBT(12500, "F2", true), "+12.50K");

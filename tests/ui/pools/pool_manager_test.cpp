@@ -10,7 +10,8 @@ using PoolManagerTest = EngineTest;
 
 TEST_F(PoolManagerTest, AnEmptyPoolGrowsByOneOrDoubles) {
   PoolManager& pools = PoolManager::Instance();
-  for (const auto& [growth, added] : {std::pair(PoolManager::INCREMENT, 1), {PoolManager::DOUBLE, 3}}) {
+  for (const auto& [growth, added] :
+       {std::pair(PoolManager::INCREMENT, 1), {PoolManager::DOUBLE, 3}}) {
     const Object& original = Object::Create(std::to_string(growth));
     pools.InitPool(original, 3, growth);
     const int before = app->CountLive().objects;
