@@ -1,0 +1,23 @@
+// A sealed red packet that a coupon video opens.
+#pragma once
+
+#include "engine/core/component.h"
+
+class UIPopAnimate;
+
+class UIRedpackge : public Component {
+ public:
+  Handle<UIPopAnimate> pop;
+  // Carries a CanvasGroup.
+  Handle<Object> closeBtn;
+
+  void Init();
+  void ClickOpenRedPackge();
+  void ClickCloseBtn();
+  void Close();
+
+ private:
+  void OnEnable() override;
+
+  Routine RevealCloseButton();
+};
