@@ -6,6 +6,7 @@
 
 #include "app/launch.h"
 #include "engine/host/host.h"
+#include "engine/platform/store.h"
 
 namespace {
 
@@ -14,19 +15,20 @@ void ReadServiceValue(const std::string& text, LaunchOptions& launch) {
   if (equals == 0 || equals == std::string::npos) {
     throw CLI::ValidationError("expected KEY=VALUE");
   }
-  launch.service.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+  const auto& [key, value] =
+      launch.service.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+  simulator::Validate(key, value);
 }
 
 int Run(int argc, char** argv) {
-  HostOptions host{.application = {.dataDir = UsualDataDir("zelmora")},
-                   .display = {.title = "Zelmora", .icon = "icon/app"}};
+  HostOptions host{.display = {.title = "Zelmora", .icon = "icon/app"}};
   LaunchOptions launch;
 
   CLI::App cli("Zelmora: buy fish, merge them, and let them earn in the pond.", "zelmora");
   cli.set_version_flag("--version", "Zelmora " ZELMORA_VERSION);
-  cli.add_option("--data-dir", host.application.dataDir, "Where the saves live")
-      ->type_name("DIR")
-      ->capture_default_str();
+  cli.add_option("--data-dir", host.application.dataDir,
+                 "Where the saves live; by default ~/.local/share/zelmora")
+      ->type_name("DIR");
   cli.add_option("--size", "The window's size, as 540x960; by default it fits the desktop")
       ->type_name("WIDTHxHEIGHT")
       ->each([&](const std::string& text) { host.display.ReadSize(text); });
@@ -37,6 +39,7 @@ int Run(int argc, char** argv) {
       ->each([&](const std::string& text) { ReadServiceValue(text, launch); });
   CLI11_PARSE(cli, argc, argv);
 
+  if (host.application.dataDir.empty()) host.application.dataDir = Store::DefaultFolder();
   RunHost(host, [&] { Launch(launch); });
   return EXIT_SUCCESS;
 }

@@ -16,6 +16,7 @@
 #include "engine/draw/text/typeface.h"
 #include "engine/host/window_events.h"
 #include "engine/platform/device.h"
+#include "engine/platform/store.h"
 
 namespace {
 
@@ -70,7 +71,9 @@ void RunHost(const HostOptions& options, const Action& launch) {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
 
   Application app(options.application);
-  Typeface::Current();  // Fails now, rather than at the first text.
+  // These fail now, rather than at the first save or text. A second copy is turned away here.
+  Store::Game();
+  Typeface::Current();
   Display display(options.display);
   LendDesktop(Device::Current());
   if (!options.mute) audio::OpenSpeaker();
@@ -85,11 +88,4 @@ void RunHost(const HostOptions& options, const Action& launch) {
     app.Frame(seconds);
     if (!app.HasQuit() && !display.IsMinimized()) display.Present();
   }
-}
-
-std::string UsualDataDir(const std::string& program) {
-  const char* data = SDL_getenv("XDG_DATA_HOME");
-  if (data && *data) return fmt::format("{}/{}", data, program);
-  const char* home = SDL_getenv("HOME");
-  return fmt::format("{}/.local/share/{}", home && *home ? home : ".", program);
 }

@@ -13,6 +13,3 @@ struct HostOptions {
 // `launch` runs once, before the first frame. Raises an error that says what to do when the assets,
 // the font or a display are missing.
 void RunHost(const HostOptions& options, const Action& launch);
-
-// The user's own data folder for a program of that name, by the freedesktop convention.
-std::string UsualDataDir(const std::string& program);
