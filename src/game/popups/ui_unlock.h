@@ -1,0 +1,50 @@
+// Celebrates a new fish or a dragon, and offers coins or a red packet for it.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/draw/sprite.h"
+
+class Image;
+class ParticleSystem;
+class Text;
+class UIPopAnimate;
+
+// Auto-merge can unlock the next fish while the popup is open. That one waits for its turn, so
+// that no reward is lost.
+class UIUnlock : public Component {
+ public:
+  // What Init takes for a dragon.
+  static constexpr int kDragonLevel = 35;
+
+  Handle<UIPopAnimate> pop;
+  Handle<Image> icon;
+  Handle<Image> icon1, icon2;  // The two that merged.
+  Handle<ParticleSystem> system;
+  Handle<Text> nameTex, coinNumTex;
+  int levelNow = 0;  // Of the last fish shown.
+  double coinNum = 0;
+  Action action;  // Runs when the popup closes.
+
+  // A level above the top fish's draws a dragon and gives it to the player.
+  void Init(int level);
+  // Shows a dragon that the saved game already counts.
+  void InitDragon(int dragon);
+  int RandomDragon() const;
+
+  void ClickGetBtn();
+  void ClickRPGetBtn();
+  void Close();
+
+ private:
+  void ShowInTurn(Action show);
+  void ShowFish(int level);
+  void ShowDragon(int dragon, int level);
+  void Present(int level, Sprite picture, std::string name, int mergedLevel);
+  Routine Reveal();
+
+  std::deque<Action> turns_;  // The first is on show.
+  Task reveal_;
+};
