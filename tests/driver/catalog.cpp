@@ -1,6 +1,7 @@
 #include "driver/catalog.h"
 
 WindowCatalog::WindowCatalog() {
+  AddCommonWindows(*this);
   AddGameWindows(*this);
   AddCashWindows(*this);
   AddWithdrawWindows(*this);

@@ -36,6 +36,7 @@ class WindowCatalog {
   std::map<std::string, Action> openers_;
 };
 
+void AddCommonWindows(WindowCatalog& catalog);
 void AddGameWindows(WindowCatalog& catalog);
 void AddCashWindows(WindowCatalog& catalog);
 void AddWithdrawWindows(WindowCatalog& catalog);
