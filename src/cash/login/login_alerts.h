@@ -7,6 +7,9 @@
 
 class Text;
 
+// The store flag that lets the loading screen skip the sign-in.
+inline constexpr char kSignedInKey[] = "Signin";
+
 class LoginAlert : public RBPopup {
  public:
   Handle<Text> txtInfo;

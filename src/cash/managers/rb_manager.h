@@ -89,6 +89,8 @@ class RBManager {
   void RequestRBVideo(int adType = kPaysRedPacket, bool isForce = false);
   // Draws what a video should pay, by the service's weights.
   int GetAdType() const;
+  // The outcome of that draw for a `share` from 0 to 1.
+  static int AdTypeAt(const DorvNative::Ads::RewardRateConfig& weights, double share);
   void AddVideoSuccessPlayCallbackOnce();
 
   void ShowFullScreenVideoAd(std::string fullScreenAdType);

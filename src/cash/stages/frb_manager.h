@@ -77,7 +77,8 @@ class FRBManager {
 
  private:
   void ReplayDecreases();
-  int DrawAdCoins() const;
+  // True, and no step, when none is left.
+  bool CountDownUnpaidVideo();
 
   bool isInit_ = false;
   FRBStageConfig configCur_;

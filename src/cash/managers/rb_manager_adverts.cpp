@@ -1,0 +1,152 @@
+// The red-bag manager's videos and other adverts.
+#include <algorithm>
+#include <array>
+
+#include "cash/common/cash_toast.h"
+#include "cash/controllers/rb_ctrl.h"
+#include "cash/managers/frb_manager_server.h"
+#include "cash/managers/rb_manager.h"
+#include "cash/managers/service.h"
+#include "cash/stages/frb_data_manager.h"
+#include "cash/stages/frb_manager.h"
+#include "framework/events/rb_event_manager.h"
+#include "framework/tools/my_random.h"
+#include "sdk/keys/rb_ad_type.h"
+#include "sdk/keys/rb_events.h"
+
+namespace RBSDKWrapper {
+namespace {
+
+// The videos that pay no red packet.
+constexpr std::array<std::string_view, 3> noRBAdTypeArr{
+    RBAdType::RedBagWithdraw, RBAdType::FRedBagWithdraw, RBAdType::BuyProp};
+constexpr int kPaysNothing = 0;
+
+void SetLoading(bool isLoading) { RBEventManager::Dispatcher(RBEvents::AdLoadingState, isLoading); }
+
+void ReportFailure(const std::string& msg, const char* fallback) {
+  SetLoading(false);
+  RBEventManager::Dispatcher(RBEvents::AdRBFail);
+  CashToast(msg.empty() ? fallback : msg);
+}
+
+void CountWatchedVideo() {
+  FRBDataManager& record = FRBDataManager::I();
+  record.set_adNum_special(record.adNum_special() + 1);
+  FRBManager::I().CheckFRBDecrease();
+}
+
+}  // namespace
+
+void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd) {
+  isFullScreenAd = inIsFullScreenAd;
+  ToF();
+  mAdType_ = std::move(inAdType);
+  SetLoading(true);
+  FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
+
+  const char* success = IsTargetAd(RBAdType::RedBag) ? RBEvents::ADFRBSucc : RBEvents::ADRBSucc;
+  Service().ShowVideoAd([this, success](bool succeeded, const std::string& msg) {
+    if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
+    if (isFullScreenAd) return;
+    CountWatchedVideo();
+    RBEventManager::Dispatcher(success);
+  });
+  AddVideoSuccessPlayCallbackOnce();
+}
+
+void RBManager::ShowRBVideo(std::string inAdType, int adType, bool isForce) {
+  if (!isOpen) return ShowVideo(std::move(inAdType));
+  mAdType_ = std::move(inAdType);
+  ToF();
+  if (Service().IsBeyondMax()) return CashToast("今日红包已达上限，请明日再来");
+  SetLoading(true);
+  RequestRBVideo(adType, isForce);
+  AddVideoSuccessPlayCallbackOnce();
+}
+
+void RBManager::RequestRBVideo(int adType, bool isForce) {
+  Log("*** RequestRBVideo ** adType = {}", isForce ? adType : ChooseAdType(adType));
+  FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
+
+  // Whatever was chosen, the service is asked for both and decides itself.
+  Service().ShowCoinVideoAd(
+      kPaysBoth, [this](bool succeeded, const auto& change, const std::string& msg) {
+        if (!succeeded) return ReportFailure(msg, kCashQueuedText);
+        rbVideoTips = msg;
+        CountWatchedVideo();
+        coinsChangeData = change;
+        RBEventManager::Dispatcher(RBEvents::ADRBSucc);
+        if (auto offer = Service().GetApkInfo()) mApkInstallInfo = std::move(offer);
+      });
+}
+
+int RBManager::ChooseAdType(int requested) const {
+  const FRBDataManager& record = FRBDataManager::I();
+  if (record.isUseTestData()) {
+    if (record.isOpenTrue()) return record.isOpenFalse() ? kPaysBoth : kPaysCoins;
+    return record.isOpenFalse() ? requested : kPaysNothing;
+  }
+  if (!isOpen) return requested;
+  return FRBManagerServer::I().isOpen ? GetAdType() : kPaysCoins;
+}
+
+int RBManager::GetAdType() const { return AdTypeAt(rewardRateConfig_, MyRandom::Range(0.0f, 1.0f)); }
+
+int RBManager::AdTypeAt(const DorvNative::Ads::RewardRateConfig& weights, double share) {
+  const double red = weights.red, coins = weights.coins, total = red + coins + weights.hybrid;
+  if (total == 0) return kPaysBoth;
+  if (total < 0 || share * total < red) return kPaysRedPacket;
+  return share * total < red + coins ? kPaysCoins : kPaysBoth;
+}
+
+void RBManager::AddVideoSuccessPlayCallbackOnce() {
+  Service().AddVideoSuccessPlayCallbackOnce([this] {
+    rbVideoTips.clear();
+    isNoShowBanner = true;
+    SetLoading(false);
+    RBEventManager::Dispatcher(RBEvents::ADRB_PlayStart);
+  });
+}
+
+void RBManager::ShowFullScreenVideoAd(std::string fullScreenAdType) {
+  mFullScreenAdType_ = std::move(fullScreenAdType);
+  Service().ShowFullScreenVideoAd();
+}
+
+bool RBManager::IsRBAd() const { return std::ranges::count(noRBAdTypeArr, mAdType_) == 0; }
+
+void RBManager::ResetAdPlayStateRecord(const std::string& type, bool state) {
+  mAdPlayStateRecord[type] = state;
+}
+
+bool RBManager::IsAdPlayed(const std::string& type) const {
+  return mAdPlayStateRecord.contains(type) && mAdPlayStateRecord.at(type);
+}
+
+bool RBManager::isShowDoubleAdReward() const {
+  const int left = Service().GetContinueNum();
+  Log("ContinueNum_____{}", left);
+  return left > 0;
+}
+
+bool RBManager::GetDirectNum() const {
+  const int left = Service().GetDirectNum();
+  Log("DirectNum_____{}", left);
+  return left > 0;
+}
+
+Routine RBManager::ShowCardAd(float dt, bool isForce) {
+  co_await Seconds(dt);
+  if (isForce || std::exchange(RBCtrl::I().isCardAdEnable, false)) {
+    Service().ShowCardAd(DorvNative::Ads::RedpacketCardAdType::Other);
+  }
+}
+
+void RBManager::ShowBanner() { Service().ShowBanner(); }
+void RBManager::CloseBanner() { Service().CloseBanner(); }
+void RBManager::ShowHbNativeAd(int DP) { Service().ShowHbNativeAd(DP); }
+void RBManager::CloseHbNativeAd() { Service().CloseHbNativeAd(); }
+void RBManager::SetupAds() { Service().SetupAds(); }
+
+}  // namespace RBSDKWrapper
