@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "cash/managers/wechat_data_manager.h"
 #include "engine/core/scene.h"
 #include "framework/i18n/i18n_config.h"
 #include "scenes/scenes.h"
@@ -12,6 +13,7 @@ void Launch(const LaunchOptions& options) {
   DorvUtils::I18n::RegisterI18nConfig();
   RegisterScenes();
 
+  scenes::AddLoadHook(WeChatDataManager::Init);
   scenes::AddLoadHook(DorvNative::Analytics::LoadAnalyticsCaches);
 
   scenes::Load("Game");

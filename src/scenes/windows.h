@@ -8,5 +8,6 @@
 std::vector<WindowTemplate> CommonWindows();
 std::vector<WindowTemplate> GameWindows();
 std::vector<WindowTemplate> CashWindows();
+std::vector<WindowTemplate> CashServiceWindows();
 std::vector<WindowTemplate> WithdrawWindows();
 std::vector<WindowTemplate> LegacyWindows();

@@ -33,7 +33,8 @@ void UIRBMsgTip::Msg(const std::string& msg) {
   toast.SetScale(1);
   toast.SetLocalPosition(Vec3(0));
 
-  const bool wraps = static_cast<float>(DecodeUtf8(msg).size()) * txtInfo->fontSize > kWrappedSize.x;
+  const bool wraps =
+      static_cast<float>(DecodeUtf8(msg).size()) * txtInfo->fontSize > kWrappedSize.x;
   txtInfo->object().Need<SizeFitter>().fitsWidth = !wraps;
   if (wraps) txtInfo->object().SetSize(kWrappedSize);
   txtInfo->text = msg;

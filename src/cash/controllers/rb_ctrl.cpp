@@ -11,7 +11,7 @@
 #include "cash/stages/frb_manager.h"
 #include "cash/widgets/ui_ad_loading_tip.h"
 #include "engine/core/time.h"
-#include "engine/draw/image.h"
+#include "engine/draw/canvas.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/rb_event_manager.h"
 #include "framework/saves/time_record.h"
@@ -29,10 +29,10 @@ Routine FadeInLater(Handle<Object> target, float delay) {
   co_await Seconds(delay);
   if (!target) co_return;
   target->SetActive(true);
-  if (auto* image = target->GetBelow<Image>()) {
-    image->color.a = 0;
-    tween::Fade(*image, 1, kFadeInTime);
-  }
+  // As a group, so that a caption fades in with its button.
+  CanvasGroup& group = target->GetOrAdd<CanvasGroup>();
+  group.alpha = 0;
+  tween::Fade(group, 1, kFadeInTime);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What the two controllers do alike.
 #include "cash/apps/ui_rb_download_reward.h"
+#include "cash/common/ui_alert_open.h"
 #include "cash/controllers/rb_ctrl.h"
 #include "cash/gain/ui_rb_gain_red_bag.h"
 #include "cash/login/login_alerts.h"
@@ -47,7 +48,9 @@ void RBCtrlBase::Relogin_Trigger(const std::string& msg) {
   UIManager::Instance().GetWindow<UIReloginAlert>()->Open(msg);
 }
 
-void RBCtrlBase::LoginExit_Trigger() { UIManager::Instance().GetWindow<UILoginFailAlert>()->Open(); }
+void RBCtrlBase::LoginExit_Trigger() {
+  UIManager::Instance().GetWindow<UILoginFailAlert>()->Open();
+}
 
 void RBCtrlBase::InstallAppCheck() {
   if (!RBManager::I().IsNeedInstallApk()) return;
@@ -64,7 +67,7 @@ void RBCtrlBase::ADShow_RedBag() {
 // A window that is on its way out has flown its coins already, so it opens afresh.
 void RBCtrlBase::ShowGain(bool isTrue) {
   UIRBGainRedBag& window = *UIManager::Instance().GetWindow<UIRBGainRedBag>();
-  if (!window.IsOpen()) {
+  if (!window.object().Need<UIAlertOpen>().IsOpen()) {
     window.Open(isTrue);
   } else if (isTrue) {
     window.RefreshTrueData();

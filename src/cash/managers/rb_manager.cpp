@@ -19,8 +19,8 @@ namespace {
 
 using enum RBManager::E_DensityType;
 
-constexpr std::array<std::string_view, 8> whiteChannels{
-    "huawei", "bes", "oppo", "vivo", "s360", "xiaomi", "facebook", "appchina"};
+constexpr std::array<std::string_view, 8> whiteChannels{"huawei", "bes",    "oppo",     "vivo",
+                                                        "s360",   "xiaomi", "facebook", "appchina"};
 // The build flavours that lean to the false mode.
 constexpr std::array falseIBUArr{7};
 

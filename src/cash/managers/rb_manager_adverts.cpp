@@ -70,15 +70,16 @@ void RBManager::RequestRBVideo(int adType, bool isForce) {
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
 
   // Whatever was chosen, the service is asked for both and decides itself.
-  Service().ShowCoinVideoAd(
-      kPaysBoth, [this](bool succeeded, const auto& change, const std::string& msg) {
-        if (!succeeded) return ReportFailure(msg, kCashQueuedText);
-        rbVideoTips = msg;
-        CountWatchedVideo();
-        coinsChangeData = change;
-        RBEventManager::Dispatcher(RBEvents::ADRBSucc);
-        if (auto offer = Service().GetApkInfo()) mApkInstallInfo = std::move(offer);
-      });
+  Service().ShowCoinVideoAd(kPaysBoth,
+                            [this](bool succeeded, const auto& change, const std::string& msg) {
+                              if (!succeeded) return ReportFailure(msg, kCashQueuedText);
+                              rbVideoTips = msg;
+                              CountWatchedVideo();
+                              coinsChangeData = change;
+                              RBEventManager::Dispatcher(RBEvents::ADRBSucc);
+                              if (auto offer = Service().GetApkInfo())
+                                mApkInstallInfo = std::move(offer);
+                            });
 }
 
 int RBManager::ChooseAdType(int requested) const {
@@ -91,7 +92,9 @@ int RBManager::ChooseAdType(int requested) const {
   return FRBManagerServer::I().isOpen ? GetAdType() : kPaysCoins;
 }
 
-int RBManager::GetAdType() const { return AdTypeAt(rewardRateConfig_, MyRandom::Range(0.0f, 1.0f)); }
+int RBManager::GetAdType() const {
+  return AdTypeAt(rewardRateConfig_, MyRandom::Range(0.0f, 1.0f));
+}
 
 int RBManager::AdTypeAt(const DorvNative::Ads::RewardRateConfig& weights, double share) {
   const double red = weights.red, coins = weights.coins, total = red + coins + weights.hybrid;

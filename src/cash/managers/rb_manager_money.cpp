@@ -90,7 +90,9 @@ const Tiers& RBManager::GetWithDrawListData() const {
   return WeChatDataManager::Instance().withDrawMissionData.datas;
 }
 
-Tiers RBManager::GetWithDrawListDataTrue() const { return OfType(GetWithDrawListData(), kTrueTier); }
+Tiers RBManager::GetWithDrawListDataTrue() const {
+  return OfType(GetWithDrawListData(), kTrueTier);
+}
 
 Tiers RBManager::GetWithDrawListDataFalse() const {
   return OfType(GetWithDrawListData(), kFalseTier);

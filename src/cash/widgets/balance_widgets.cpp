@@ -127,9 +127,8 @@ void FRBInfoRoot::Init() {
   if (items.empty()) return;
   const int goal = items.front().amount;
   const auto missing = std::max<std::int64_t>(goal - server.moneyTotal(), 0);
-  txtWithdrawTip->text =
-      fmt::format("再赚<color=red>{0}</color>元，可提现<color=red>{1}</color>元", YuanText(missing),
-                  ShortYuanText(goal));
+  txtWithdrawTip->text = fmt::format("再赚<color=red>{0}</color>元，可提现<color=red>{1}</color>元",
+                                     YuanText(missing), ShortYuanText(goal));
 }
 
 void FRBInfoRoot::RefreshRedBagNum() {
