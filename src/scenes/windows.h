@@ -10,4 +10,5 @@ std::vector<WindowTemplate> GameWindows();
 std::vector<WindowTemplate> CashWindows();
 std::vector<WindowTemplate> CashServiceWindows();
 std::vector<WindowTemplate> WithdrawWindows();
+std::vector<WindowTemplate> PageWindows();
 std::vector<WindowTemplate> LegacyWindows();

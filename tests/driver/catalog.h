@@ -40,4 +40,5 @@ void AddCommonWindows(WindowCatalog& catalog);
 void AddGameWindows(WindowCatalog& catalog);
 void AddCashWindows(WindowCatalog& catalog);
 void AddWithdrawWindows(WindowCatalog& catalog);
+void AddPageWindows(WindowCatalog& catalog);
 void AddLegacyWindows(WindowCatalog& catalog);

@@ -25,6 +25,7 @@ class UIAdsTips : public Component {
  private:
   void OnEnable() override;
 
+  void OnRewardTaken(bool) { RefreshUI(); }
   void Show(bool isEnough);
   void FinishWithdrawal(bool isPaid);
 

@@ -38,7 +38,8 @@ class UITXPage : public Component {
 
   // Asks the service for its tiers and records, and then shows them.
   void Reload();
-  // These two show what is known already.
+  // These show what is known already: everything, the balances and tiers, the records.
+  void Refresh();
   void RefreshTex();
   void RefreshTXRecord();
 
@@ -62,8 +63,7 @@ class UITXPage : public Component {
   void OnEnable() override;
   void OnStart() override;
 
-  void ShowBalances();
-  void ShowTiers();
+  void OnRewardTaken(bool) { Reload(); }
   void FinishWithdrawal(bool isPaid);
 
   int curRPIndex = 0;

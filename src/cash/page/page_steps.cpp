@@ -1,0 +1,92 @@
+#include "cash/page/page_steps.h"
+
+#include "cash/common/money.h"
+#include "cash/managers/wechat_data_manager.h"
+#include "cash/page/ui_get_rp.h"
+#include "cash/page/ui_tx_succes.h"
+#include "engine/core/log.h"
+#include "engine/platform/json.h"
+#include "framework/events/global_event.h"
+#include "framework/saves/game_save.h"
+#include "sdk/video/rewarded_video.h"
+#include "ui/windows/ui_manager.h"
+#include "ui/windows/ui_pop_animate.h"
+
+using namespace DorvNative::Ads;
+
+namespace page {
+namespace {
+
+constexpr int kCouponVideo = 1;
+
+void LogCouponVideo(bool succeeded, const std::string& answer) {
+  Log("SDK:播放提现券视频结果: {} {}", BoolText(succeeded), answer);
+}
+
+ResultCallback WithdrawalAnswer(const Tracked& owner, int coins, Outcome then) {
+  return WhileAlive(owner, [coins, then = std::move(then)](bool isPaid, const std::string& why) {
+    Log("提现结果{}", BoolText(isPaid));
+    if (isPaid) {
+      UIManager::Instance().OpenWindow<UITXSucces>()->Init(coins);
+    } else {
+      Toast(why);
+    }
+    then(isPaid);
+  });
+}
+
+}  // namespace
+
+std::vector<Tier>& KeptTiers() { return WeChatDataManager::Instance().withDrawMissionData.datas; }
+
+std::vector<Record>& KeptRecords() {
+  return WeChatDataManager::Instance().txRecordmissionData.data;
+}
+
+void FetchTiersAndRecords(const Tracked& owner, Action then) {
+  const Action finish = WhileAlive(owner, std::move(then));
+  Ads().GetWithDrawTaskState([finish](bool, const WithDrawMissionData& tiers) {
+    Ads().GetTxRecord([finish, tiers](const TxRecordMissionData& records) {
+      for (const Tier& tier : tiers.datas) {
+        if (tier.itemType == withdraw::kFalseTier) Log("下发了假提现  itemType=2");
+      }
+      KeptTiers() = tiers.datas;
+      KeptRecords() = records.data;
+      finish();
+    });
+  });
+}
+
+void WatchCouponVideo(const Tracked& owner, Action onPaid) {
+  const auto showReward = [onPaid = std::move(onPaid)](const CoinsChangeData& answer) {
+    LogCouponVideo(true, json::Write(answer));
+    UIManager::Instance().OpenWindow<UIGetRp>()->Init(answer);
+    onPaid();
+  };
+  WatchCoinVideo(owner, kCouponVideo, kRedPacketQueuedText, showReward,
+                 [] { LogCouponVideo(false, ""); });
+}
+
+void CountCouponVideo() {
+  int& count = GameSave::Data().RedPackgeAdNum;
+  count = AddCapped(count, 1);
+  GameSave::Save();
+}
+
+void WithdrawTier(const Tracked& owner, const Tier& tier, Outcome then) {
+  Ads().WxWithDraw(WithdrawalAnswer(owner, tier.curMoney * kCoinsPerFen, std::move(then)),
+                   tier.curMoney, tier.itemType);
+}
+
+void WithdrawWholeBalance(const Tracked& owner, int coins, Outcome then) {
+  Ads().TxAll(WithdrawalAnswer(owner, coins, std::move(then)));
+}
+
+void PopInFront(UIPopAnimate& pop) {
+  pop.object().MoveToFront();
+  pop.PopStart();
+}
+
+void Toast(const std::string& text) { GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, text); }
+
+}  // namespace page

@@ -1,0 +1,39 @@
+// The steps that the withdraw page and its popups take alike. Callbacks run only while their
+// `owner` lives, so they may capture it.
+#pragma once
+
+#include <string>
+
+#include "cash/page/page_rules.h"
+#include "sdk/ads/ad_manager.h"
+
+class UIPopAnimate;
+
+namespace page {
+
+inline DorvNative::Ads::IRPAdManager& Ads() {
+  return DorvNative::Ads::RPAdManagerWrapper::Instance();
+}
+
+// The lists that the service sent last, which the withdrawal window reads too.
+std::vector<Tier>& KeptTiers();
+std::vector<Record>& KeptRecords();
+// Replaces both.
+void FetchTiersAndRecords(const Tracked& owner, Action then);
+
+// A video that pays coins. `onPaid` runs once the reward window shows them.
+void WatchCouponVideo(const Tracked& owner, Action onPaid);
+// Counts a coupon video in the saved game.
+void CountCouponVideo();
+
+// Each shows the success popup or the service's refusal, and then says which.
+using Outcome = std::function<void(bool isPaid)>;
+void WithdrawTier(const Tracked& owner, const Tier& tier, Outcome then);
+// The success popup names `coins`.
+void WithdrawWholeBalance(const Tracked& owner, int coins, Outcome then);
+
+// These windows open one another in any order, so each has to come to the front.
+void PopInFront(UIPopAnimate& pop);
+void Toast(const std::string& text);
+
+}  // namespace page
