@@ -1,5 +1,7 @@
 #include "app/launch.h"
 
+#include "cash/legacy/lottery_data.h"
+#include "cash/legacy/redpacket_manager.h"
 #include "cash/managers/wechat_data_manager.h"
 #include "engine/core/scene.h"
 #include "framework/i18n/i18n_config.h"
@@ -15,6 +17,8 @@ void Launch(const LaunchOptions& options) {
 
   scenes::AddLoadHook(WeChatDataManager::Init);
   scenes::AddLoadHook(DorvNative::Analytics::LoadAnalyticsCaches);
+  scenes::AddLoadHook(DorvNative::RedPacket::RedpacketManager::AutoInitData);
+  scenes::AddLoadHook(DorvNative::RedPacket::LotteryData::Init);
 
   scenes::Load("Game");
 }

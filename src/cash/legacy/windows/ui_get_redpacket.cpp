@@ -1,0 +1,101 @@
+#include "cash/legacy/windows/ui_get_redpacket.h"
+
+#include "cash/legacy/redpacket_events.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/draw/text.h"
+#include "framework/events/global_event.h"
+#include "sdk/ads/ad_manager.h"
+#include "sdk/analytics/analytics.h"
+#include "ui/windows/ui_pop_animate.h"
+
+namespace DorvNative::RedPacket {
+
+using Ads::RPAdManagerWrapper;
+using Analytics::AnalyticsWrapper;
+
+void UIGetRedpacket::Init(PaidCallback callback, const std::string& redPacketName,
+                          bool isFreeOpen) {
+  onWindowClose_ = std::move(callback);
+  isFreeOpen_ = isFreeOpen;
+  RedpacketManager::Instance().IsRedpacketShow = true;
+  object().MoveToFront();
+  Xobj->SetActive(false);
+  timer_ = kCloseButtonDelay;
+  redpacketNameText->text = redPacketName;
+  pop->PopStart();
+}
+
+void UIGetRedpacket::OnUpdate() {
+  if (timer_ <= 0) return;
+  timer_ -= FrameTime();
+  if (timer_ <= 0 && RPAdManagerWrapper::Instance().GetTotal() > RedpacketConfig::MoneyFirstCheck) {
+    Xobj->SetActive(true);
+  }
+}
+
+void UIGetRedpacket::OnClickOpenHB() {
+  CloseNativeAd();
+  RedpacketManager& manager = RedpacketManager::Instance();
+  const Action hide = WhileAlive(*this, [this] { HideWindow(); });
+  if (isFreeOpen_) {
+    const Action finish = WhileAlive(*this, [this] { FinishOpening(); });
+    return manager.ShowMoneyGet(finish, hide, /*showCardAd=*/false);
+  }
+  const PaidCallback finish = WhileAlive(*this, [this](bool isPaid) {
+    if (!isPaid) return AutoClose();
+    Log("红包-看视频得钱");
+    FinishOpening();
+  });
+  manager.ShowMoneyVideo(finish, hide, /*fromRedpacket=*/true);
+}
+
+void UIGetRedpacket::FinishOpening() {
+  AnalyticsWrapper::Instance().Report("openhb");
+  RedpacketData& data = RedpacketManager::redpacketData();
+  data.hasGetFirstBigRedpacket = true;
+  ++data.todayOpenRedpacket;
+  RedpacketManager::Instance().SaveData();
+  TellOpener(true);
+}
+
+void UIGetRedpacket::OnClickX() {
+  CloseNativeAd();
+  RedpacketManager::redpacketData().hasGetFirstBigRedpacket = true;
+  GiveUpRedpacket();
+  Close();
+}
+
+void UIGetRedpacket::GiveUpRedpacket() {
+  ++RedpacketManager::redpacketData().redpacketCount;
+  GlobalEvent::Dispatcher(RedpacketEvents::ClickCloseHb);
+}
+
+void UIGetRedpacket::Close() {
+  AnalyticsWrapper::Instance().Report("closehb");
+  AutoClose();
+  RPAdManagerWrapper::Instance().SendHbCloseMessage();
+}
+
+void UIGetRedpacket::AutoClose() {
+  GlobalEvent::Dispatcher(RedpacketEvents::GiveUpRedpacket);
+  HideWindow();
+  TellOpener(false);
+}
+
+void UIGetRedpacket::HideWindow() {
+  RedpacketManager::Instance().IsRedpacketShow = false;
+  pop->PopEnd();
+}
+
+void UIGetRedpacket::CloseNativeAd() const {
+  if (showNativeAd) RPAdManagerWrapper::Instance().CloseHbNativeAd();
+}
+
+void UIGetRedpacket::TellOpener(bool isPaid) const {
+  // A copy, because the opener may answer by offering the next packet.
+  if (const PaidCallback callback = onWindowClose_) callback(isPaid);
+}
+
+}  // namespace DorvNative::RedPacket
