@@ -1,8 +1,12 @@
 // The gain window's strip of apps to download, laid out by their number.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "engine/core/object.h"
 #include "sdk/ads/records.h"
+
+class Button;
+class Image;
+class Text;
 
 class UIApkLoad : public Component {
  public:

@@ -1,9 +1,12 @@
 // Reminds the player to try the app that a video has downloaded.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
 
-class UIRBDownloadReward : public CashDialog {
+class Image;
+class Text;
+
+class UIRBDownloadReward : public RBPopup {
  public:
   Handle<Text> txtDesc;
   Handle<Image> imgIcon;

@@ -1,10 +1,12 @@
 // The window of recommended games, its rows, and the wobble of the button that opens it.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/button_panel.h"
 #include "sdk/ads/records.h"
 
+class Image;
 class ParticleSystem;
+class Text;
 
 class UIRBGameRecommended : public ButtonPanel {
  public:

@@ -1,12 +1,14 @@
 // Shows what a video has just paid into the two balances, and offers another video for more.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
 #include "engine/draw/sprite.h"
 
+class Button;
+class Text;
 class UIApkLoad;
 
-class UIRBGainRedBag : public CashDialog {
+class UIRBGainRedBag : public RBPopup {
  public:
   // The true and the false block. Each text carries a UIRollNumber.
   Handle<Object> trsGain, trsFGain;

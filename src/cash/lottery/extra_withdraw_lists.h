@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/button_panel.h"
+
+class Image;
+class Text;
 
 class CountdownRow : public ButtonPanel {
  public:
@@ -24,7 +27,7 @@ class CountdownRow : public ButtonPanel {
  private:
   void OnUpdate() override;
 
-  float mTimeSpan = 0;
+  double mTimeSpan = 0;  // Seconds left.
   int preTime = -1;
 };
 
@@ -59,13 +62,14 @@ class CountdownList : public Component {
  protected:
   // Leaves exactly that many rows, in `itemList`.
   void Resize(size_t count);
+  // Rows have run out.
+  virtual void AnnounceChange();
 
   std::vector<Handle<CountdownRow>> itemList;
 
  private:
   // Takes a row's entry out of the saved record.
   virtual void Forget(std::int64_t timeEnd) = 0;
-  virtual void AnnounceChange();
 
   void OnUpdate() override;
 };

@@ -1,9 +1,10 @@
 // The main screen's lottery button: the chances held, or the games left until the next.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/button_panel.h"
 
 class Animator;
+class Text;
 
 class trsExtraBtn : public ButtonPanel {
  public:

@@ -1,10 +1,12 @@
 // The popups for the turntable's two kinds of prize.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
 #include "engine/draw/sprite.h"
 
-class UIFRBExtraGainRB : public CashDialog {
+class Text;
+
+class UIFRBExtraGainRB : public RBPopup {
  public:
   Handle<Text> txtRB, txtNeedGameTimes;
   Sprite spFRB;
@@ -20,7 +22,7 @@ class UIFRBExtraGainRB : public CashDialog {
 };
 
 // Offers to schedule an extra withdrawal.
-class UIFRBWithdrawNotice : public CashDialog {
+class UIFRBWithdrawNotice : public RBPopup {
  public:
   Handle<Text> txtWithdrawAmount, txtNeedGameTimes;
 

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "cash/popups/cash_dialog.h"
-#include "engine/tween/tween.h"
+#include "cash/common/rb_popup.h"
 
 class BhvParticle;
+class Text;
 class UIDotMove;
 
-class UIFRBTurntable : public CashDialog {
+class UIFRBTurntable : public RBPopup {
  public:
   // Its children are toggles, each with "coin" or "extraWithdraw" in its name.
   Handle<Object> trsItemRoot;

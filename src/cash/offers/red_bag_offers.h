@@ -1,16 +1,19 @@
 // Sealed red packets that a video opens.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
 #include "engine/draw/sprite.h"
 
-class RedBagOffer : public CashDialog {
+class Button;
+class Image;
+
+class RedBagOffer : public RBPopup {
  public:
   // The burst on the seal.
   Handle<Object> goPSClickCircleBtn;
 
  protected:
-  void PresentWith(const std::string& sound);
+  void PopInWith(const std::string& sound);
   void BreakSeal(const std::string& adType);
 };
 
@@ -40,7 +43,7 @@ class UIRBPassLvRedBag : public RedBagOffer {
 class UIRBGameRedBag : public RedBagOffer {
  public:
   void Open();
-  void Close(bool /*isAd*/ = false) { Dismiss(); }
+  void Close(bool /*isAd*/ = false) { PopOut(); }
   void AdSucc() { Close(true); }
   void OnBtnClick(Object& button) override;
 

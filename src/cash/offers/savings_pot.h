@@ -1,7 +1,9 @@
 // The savings pot, which holds the coins that are put by for tomorrow.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
+
+class Text;
 
 // A speech bubble that comes and goes, with the amount and with a hint in turn.
 class UIPigTip : public Component {
@@ -22,11 +24,11 @@ class UIPigTip : public Component {
   int coin = 0;
 };
 
-class UIRBSavingPot : public CashDialog {
+class UIRBSavingPot : public RBPopup {
  public:
   Handle<Text> txtMoney;
 
   void Open();
-  void Close() { Dismiss(); }
+  void Close() { PopOut(); }
   void OnBtnClick(Object& button) override;
 };

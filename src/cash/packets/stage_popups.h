@@ -1,29 +1,32 @@
 // The small popups of the stage economy.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
 #include "engine/draw/sprite.h"
 
+class Image;
+class Text;
+
 // How far the balance has come towards a withdrawal.
-class UIFRBContinuePlay : public CashDialog {
+class UIFRBContinuePlay : public RBPopup {
  public:
   Handle<Text> txtGainTag, txtTargetTip;
   Handle<Image> imgPg;
   float targetValue = 0;  // In yuan.
 
   void Open();
-  void Close() { Dismiss(); }
+  void Close() { PopOut(); }
   void OnBtnClick(Object& button) override;
 };
 
 // Announces a gain and closes by itself.
-class UIFRBGainRB : public CashDialog {
+class UIFRBGainRB : public RBPopup {
  public:
   Handle<Text> txtValue;
   Sprite spRB;
 
   void Open(int coins, bool isFullScreenAd = false);
-  void Close() { Dismiss(); }
+  void Close() { PopOut(); }
 
  private:
   Routine CloseSoon();
@@ -32,17 +35,17 @@ class UIFRBGainRB : public CashDialog {
 };
 
 // How few games are left until the next lottery chance.
-class UIFRBLuckTip : public CashDialog {
+class UIFRBLuckTip : public RBPopup {
  public:
   Handle<Text> txtDiffDesc, txtTime;
 
   void Open();
-  void Close() { Dismiss(); }
+  void Close() { PopOut(); }
   void OnBtnClick(Object& button) override;
 };
 
 // The reward for passing a level, which the player may trade for a video's.
-class UIFRBPassLv : public CashDialog {
+class UIFRBPassLv : public RBPopup {
  public:
   Handle<Text> txtGain;
   Handle<Object> goClose;
@@ -61,11 +64,11 @@ class UIFRBPassLv : public CashDialog {
 };
 
 // Says that the balance can be withdrawn.
-class UIFRBWithdrawTip : public CashDialog {
+class UIFRBWithdrawTip : public RBPopup {
  public:
   Handle<Text> txtCoin;
 
   void Open();
-  void Close() { Dismiss(); }
+  void Close() { PopOut(); }
   void OnBtnClick(Object& button) override;
 };

@@ -1,9 +1,11 @@
 // A short notice that plays a video by itself and then goes.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
 
-class UIFRBIntelligentForecast : public CashDialog {
+class Text;
+
+class UIFRBIntelligentForecast : public RBPopup {
  public:
   Handle<Text> txtDesc;
 

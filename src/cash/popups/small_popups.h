@@ -1,28 +1,28 @@
 // Popups that put one simple question to the player.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
 
 // Shares the game with friends or in the player's moments.
-class UIRBShare : public CashDialog {
+class UIRBShare : public RBPopup {
  public:
-  void Open() { Present(); }
-  void Close() { Dismiss(); }
+  void Open() { PopIn(); }
+  void Close() { PopOut(); }
   void OnBtnClick(Object& button) override;
 };
 
-class UICalendarRequest : public CashDialog {
+class UICalendarRequest : public RBPopup {
  public:
-  void Open() { Present(); }
+  void Open() { PopIn(); }
   // Asks for the calendar permission.
   void Close();
   void OnBtnClick(Object& button) override;
 };
 
 // The service has refused this device.
-class UIRBIIIegalDeviceTips : public CashDialog {
+class UIRBIIIegalDeviceTips : public RBPopup {
  public:
-  void Open() { Present(); }
+  void Open();
   // Quits the game.
   void Close();
   void OnBtnClick(Object& button) override;

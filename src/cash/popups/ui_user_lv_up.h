@@ -1,10 +1,13 @@
 // Celebrates a new user level with the old badge and the new.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/rb_popup.h"
 #include "engine/draw/sprite.h"
 
-class UIUserLvUp : public CashDialog {
+class Image;
+class Text;
+
+class UIUserLvUp : public RBPopup {
  public:
   // The badges "1" to "7".
   Atlas atlas;
@@ -13,6 +16,6 @@ class UIUserLvUp : public CashDialog {
 
   // Takes the level before the rise.
   void Open(int lv);
-  void Close() { Dismiss(); }
+  void Close() { PopOut(); }
   void OnBtnClick(Object& button) override;
 };

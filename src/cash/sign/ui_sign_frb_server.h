@@ -1,10 +1,11 @@
 // The daily sign-in: videos earn the day's stamp, and enough stamps earn a row's reward.
 #pragma once
 
-#include "cash/popups/cash_dialog.h"
+#include "cash/common/button_panel.h"
 #include "sdk/ads/records.h"
 
 class RecycledList;
+class Text;
 class UISwitchChild;
 
 class UISignFRBServer : public ButtonPanel {
@@ -24,6 +25,8 @@ class UISignFRBServer : public ButtonPanel {
 
  private:
   void OnEnable() override;
+
+  int VideosMissing() const { return data.needViewAdCount - data.alreadyViewAdCount; }
 
   DorvNative::Ads::SignTaskData data;
   bool isFirst = true;
