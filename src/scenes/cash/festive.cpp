@@ -1,0 +1,83 @@
+#include "scenes/cash/festive.h"
+
+#include "engine/draw/effects.h"
+#include "engine/widgets/layout.h"
+
+namespace theme {
+namespace {
+
+constexpr Vec2 kPacketSize{720, 960};
+constexpr float kPacketScale = 1.1f;
+
+void HangLantern(const Box& packet, float side) {
+  const auto lantern = packet.Picture("ui/lantern", {112, 208}).Top(30, side * 414);
+  lantern.object().pivot = {0.5f, 1};
+  Sway(lantern, side * 6);
+}
+
+Box Packet(const Dialog& dialog, std::string_view sprite) {
+  dialog.Bare(kPacketSize * kPacketScale);
+  Rays(dialog, 1560).Tinted(kGold);
+  const auto packet = dialog.Picture(sprite).Named("packet").Scaled(kPacketScale);
+  for (const float side : {-1.0f, 1.0f}) HangLantern(packet, side);
+  packet.Picture("ui/ingot", {136, 102}).Bottom(24, -352).Turned(16);
+  packet.Picture("ui/coin").Bottom(2, -272);
+  packet.Picture("ui/ingot", {120, 90}).Bottom(20, 356).Turned(-14);
+  packet.Picture("ui/coin", {60, 60}).Bottom(0, 286);
+  Twinkle(dialog, {980, 1200});
+  return packet;
+}
+
+}  // namespace
+
+Box SealedPacket(const Dialog& dialog) { return Packet(dialog, "ui/red_packet_big"); }
+
+Box OpenedPacket(const Dialog& dialog, std::string title) {
+  const Box packet = Packet(dialog, "ui/red_packet_open");
+  Object& ribbon = *packet.Ribbon(std::move(title), 620, true).object().Parent();
+  Node<Object>(ribbon, ribbon).Top(44);
+  return packet;
+}
+
+Node<Button> Seal(const Box& packet, std::string name) {
+  const auto seal = packet.IconButton(std::move(name), "ui/seal", "", {250, 250}).Top(650);
+  seal.Label("開", kGoldButton.caption.Sized(120)).At(0, 8);
+  seal.Picture("ui/play", {76, 76}).At(84, -80);
+  Breathe(seal, 0.08f);
+  Gleam(seal);
+  return seal;
+}
+
+Node<Button> PacketCloseButton(const Box& packet, std::string name) {
+  return packet.IconButton(std::move(name), "ui/close").TopRight(-10, -44);
+}
+
+Node<Image> Card(const Box& parent, Vec2 size, float spacing) {
+  const auto card = parent.Picture("ui/card", size);
+  card.Add<LineLayout>().spacing = spacing;
+  return card;
+}
+
+Node<Text> NumberBetween(const Box& parent, std::string before, std::string after, TextStyle words,
+                         TextStyle number) {
+  const Box line = parent.Row(8);
+  if (!before.empty()) line.Label(std::move(before), words);
+  const auto text = line.Label("", number);
+  line.Label(std::move(after), words);
+  return text;
+}
+
+UIRollNumber& Rolling(const Box& label, std::string format, UIRollNumber::VALUE_TYPE type) {
+  auto& number = label.Add<UIRollNumber>();
+  number.formatTemplate = std::move(format);
+  number.valueType = type;
+  number.lerpValue = 0.15f;
+  return number;
+}
+
+void Gleam(const Box& button) {
+  auto& shine = button.Add<Shine>();
+  shine.playsOnEnable = shine.loops = true;
+}
+
+}  // namespace theme
