@@ -1,11 +1,6 @@
 #include "cash/common/rb_popup.h"
 
 #include "cash/common/ui_alert_open.h"
-#include "ui/windows/ui_manager.h"
-
-RBPopup::RBPopup() { Accept("OnBtnClick", &RBPopup::OnBtnClick); }
-
-void RBPopup::OnCreate() { UIManager::AddBtnListener(object()); }
 
 bool RBPopup::IsOpen() const { return object().Need<UIAlertOpen>().IsOpen(); }
 

@@ -56,11 +56,11 @@ void UIPigTip::OnUpdate() {
 
 void UIRBSavingPot::Open() {
   PopIn();
-  txtMoney->text = "0";
   const auto start = [] { return 0.0f; };
   const auto show = [this](float coins) { txtMoney->text = std::to_string(std::lrint(coins)); };
   const auto total = static_cast<float>(RBManager::I().GetTomorrowCoins());
   tween::Kill(*this);
+  show(0);
   tween::Value(*this, start, show, total, kCountSeconds).Delay(kCountDelay);
 }
 

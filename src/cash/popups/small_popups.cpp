@@ -19,11 +19,6 @@ void UICalendarRequest::OnBtnClick(Object& button) {
   if (button.name == "btnSure") Close();
 }
 
-void UIRBIIIegalDeviceTips::Open() {
-  object().SetActive(true);
-  PopIn();
-}
-
 void UIRBIIIegalDeviceTips::Close() {
   Application::Current().RequestQuit();
   PopOut();

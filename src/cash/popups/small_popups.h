@@ -22,7 +22,7 @@ class UICalendarRequest : public RBPopup {
 // The service has refused this device.
 class UIRBIIIegalDeviceTips : public RBPopup {
  public:
-  void Open();
+  void Open() { PopIn(); }
   // Quits the game.
   void Close();
   void OnBtnClick(Object& button) override;

@@ -21,7 +21,7 @@ Node<Object> AppRow(const Box& parent) {
   const auto item = As<UIRBRecommendItem>(row.Picture("ui/card", kRowSize));
   item->imgIcon = item.Picture(kAnyApp, kIconSize).Left(96);
   item->txtName = item.Label("", kHeading, {340, 66}).Left(360, 26).Aligned(Align::kLeft);
-  item.Label("试玩赢现金券", kNote, {340, 48}).Left(360, -32).Aligned(Align::kLeft);
+  item.Label("试玩赢红包券", kNote, {340, 48}).Left(360, -32).Aligned(Align::kLeft);
   item->txtState = item.TextButton("OnLoadClick", "", kGreenButton, {250, 108})
                        .Right(150)
                        .Calls(*item, &UIRBRecommendItem::OnLoadClick)

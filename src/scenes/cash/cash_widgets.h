@@ -21,6 +21,8 @@ Node<Object> QQLine(const Box& parent);
 Node<Object> SavingsPotTip(const Box& parent);
 Node<Object> RedBagButton(const Box& parent);
 Node<Object> LotteryButton(const Box& parent);
+// Pins a wobbling red packet to the button that opens the recommended games.
+void WobbleMoreGames(const Box& button);
 
 // Over the whole of its parent, and hidden until it is opened.
 Node<UIUserLvUp> LevelUpPopup(const Box& parent);

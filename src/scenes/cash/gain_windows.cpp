@@ -27,7 +27,7 @@ void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   const Box packet = OpenedPacket(dialog, "恭喜获得");
   const Box card = packet.Column(14).Top(296);
 
-  const GainBlock cash = AddBlock(card, "trsGain", kTrueCash, "现金券（1万券=1元）");
+  const GainBlock cash = AddBlock(card, "trsGain", kTrueCash, "红包券（1万券=1元）");
   window.trsGain = cash.block;
   window.txtGain = cash.amount;
   Rolling(cash.amount, "+{{0}}");
@@ -35,7 +35,7 @@ void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   tag.Label("可提现", kOnRed.Sized(28));
   window.goWithdrawTag = tag;
 
-  const GainBlock redPacket = AddBlock(card, "trsFGain", kFalseCash, "红包");
+  const GainBlock redPacket = AddBlock(card, "trsFGain", kFalseCash, "现金红包");
   window.trsFGain = redPacket.block;
   window.txtFGain = redPacket.amount;
   Rolling(redPacket.amount, "+{{0}}<size=44>元</size>", UIRollNumber::VALUE_TYPE::FIXED_2);

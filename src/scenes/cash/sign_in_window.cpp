@@ -31,7 +31,6 @@ void BuildSignIn(UISignFRBServer& window, Dialog& dialog) {
   const Box heading = dialog.Row(24);
   heading.Picture("icon/sign_in");
   window.txtSign = NumberBetween(heading, "已累计打卡", "天", kOnRed.Sized(48), kPacketTitle);
-  window.txtSign->text = "0";
 
   const auto states = As<UISwitchChild>(dialog.Group("btnSwitch", kMainButtonSize));
   states.VideoButton("btnAd", "看视频打卡");

@@ -144,4 +144,8 @@ void Breathe(const Box& box, float amount) {
   Repeat(box, Property::kScale, {{0, 1}, {0.6f, 1 + amount}, {1.2f, 1}});
 }
 
+void Sway(const Box& box, float degrees) {
+  Repeat(box, Property::kAngle, {{0, -degrees}, {1.3f, degrees}, {2.6f, -degrees}});
+}
+
 }  // namespace theme

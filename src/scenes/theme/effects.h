@@ -21,5 +21,7 @@ Node<Image> Spinner(const Box& parent);
 
 // Draws the eye to something by letting it swell and shrink.
 void Breathe(const Box& box, float amount = 0.04f);
+// Lets it swing about its pivot, that far to either side.
+void Sway(const Box& box, float degrees);
 
 }  // namespace theme
