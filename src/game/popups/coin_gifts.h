@@ -5,6 +5,9 @@
 
 class Text;
 
+// Adds them to the saved game, and shows them flying to the counter.
+void GiveCoins(double coins);
+
 class UIOffline : public AdvertPopup {
  public:
   Handle<Text> timerTex;  // The time away takes the place of its "{0}".

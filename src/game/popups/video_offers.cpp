@@ -1,0 +1,60 @@
+#include "game/popups/video_offers.h"
+
+#include <fmt/core.h>
+
+#include "engine/draw/text.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/events/global_event.h"
+#include "framework/tools/string_tool.h"
+#include "game/main_screen/ui_game_main.h"
+#include "game/popups/coin_gifts.h"
+#include "game/popups/popup_rules.h"
+#include "sdk/video/rewarded_video.h"
+
+void UIAddCoin::Init(double num) {
+  Open();
+  coinNum = num;
+  coinNumTex->text = "+" + StringTool::FormatKMBT(num, "F2");
+}
+
+void UIAddCoin::ClickGetBtn() {
+  WatchVideo(*this, kVideoNotReadyText, [this] {
+    GiveCoins(coinNum);
+    Close();
+  });
+}
+
+void UICoinFish::Init(double coinNum, Action okAction) {
+  Open();
+  coins = coinNum;
+  action = std::move(okAction);
+}
+
+void UICoinFish::ClickGetBtn() {
+  WatchVideo(*this, kVideoNotReadyText, [this] {
+    if (action) action();
+    GameSave::Data().coins += coins;
+    GameSave::Save();
+    Close();
+  });
+}
+
+void UIAuoMix::Init() {
+  Open();
+  AudioManager::Instance().Play("autoMix");
+  if (rules::RenewAutoMixVideos(GameSave::Data(), wallclock::Now())) GameSave::Save();
+  remainCountsTex->text = fmt::format("今日剩余{}次", GameSave::Data().autoMixCount);
+}
+
+void UIAuoMix::ClickAutoMixBtn() {
+  if (GameSave::Data().autoMixCount <= 0) {
+    return GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, "今日剩余次数不足，明日再来");
+  }
+  WatchVideo(*this, kVideoNotReadyText, [this] {
+    UIGameMain::Current().ClickAutoMixBtn();
+    --GameSave::Data().autoMixCount;
+    GameSave::Data().autoMixEndTime = wallclock::Now().Text();
+    GameSave::Save();
+    Close();
+  });
+}
