@@ -97,7 +97,7 @@ void UIUnlock::Present(int level, Sprite picture, std::string name, int mergedLe
 }
 
 Routine UIUnlock::Reveal() {
-  Object* const pair[] = {&icon1->object(), &icon2->object()};
+  const Handle<Object> pair[] = {icon1->object(), icon2->object()};
   tween::Kill(nameTex->object());
   nameTex->object().SetScale(0);
   icon->object().SetActive(false);
@@ -105,13 +105,13 @@ Routine UIUnlock::Reveal() {
   Appear(*pair[1], kMeetingPoint + kApart);
   co_await Seconds(kBeat);
 
-  for (Object* fish : pair) {
+  for (const Handle<Object>& fish : pair) {
     tween::LocalMove(*fish, kMeetingPoint, kBeat).With(Ease::InBack);
     FlashTo(*fish, 1);
   }
   co_await Seconds(kBeat);
 
-  for (Object* fish : pair) {
+  for (const Handle<Object>& fish : pair) {
     FlashTo(*fish, 0);
     fish->SetActive(false);
   }

@@ -20,7 +20,7 @@ void BuildProfile(UISetting& window, const Box& dialog) {
   window.userName = card.Label("养鱼达人", kHeading.Sized(42), {360, 64})
                         .Left(370, 32)
                         .Aligned(Align::kLeft);
-  window.userName->richText = false;
+  window.userName->hasMarkup = false;
   window.userId = card.Label("", kNote, {520, 48}).Left(450, -34).Aligned(Align::kLeft);
   const Box rank = card.Picture("ui/pill", {150, 56}).Right(100, 32).Row(2).At(0, 1);
   rank.Label("LV.", kOnWater.Sized(32));
