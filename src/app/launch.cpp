@@ -20,5 +20,5 @@ void Launch(const LaunchOptions& options) {
   scenes::AddLoadHook(DorvNative::RedPacket::RedpacketManager::AutoInitData);
   scenes::AddLoadHook(DorvNative::RedPacket::LotteryData::Init);
 
-  scenes::Load("Game");
+  scenes::Load("Loading");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
+#include "scenes/game/loading_scene.h"
 #include "scenes/theme/box.h"
 #include "scenes/windows.h"
 
@@ -23,4 +24,7 @@ void BuildGameScene() { BuildWindowRoot(Object::Create("Windows")); }
 
 }  // namespace
 
-void RegisterScenes() { scenes::Register("Game", BuildGameScene); }
+void RegisterScenes() {
+  scenes::Register("Loading", BuildLoadingScene);
+  scenes::Register("Game", BuildGameScene);
+}

@@ -59,8 +59,8 @@ void BuildFishMap(UIFishMap& window, Dialog& dialog) {
 }
 
 void BuildDragonCard(const Box& grid, int dragon) {
-  constexpr Vec2 kPlaces[kDragonCount] = {{-284, 132}, {0, 132}, {284, 132}, {-142, -132},
-                                          {142, -132}};
+  constexpr Vec2 kPlaces[kDragonCount] = {
+      {-284, 132}, {0, 132}, {284, 132}, {-142, -132}, {142, -132}};
   const Box card = grid.Picture("ui/inset", {270, 250}).At(kPlaces[dragon].x, kPlaces[dragon].y);
   auto& frame = card.Add<UIFrameIndex>();
   frame.sprites = {Sprite::Load("ui/inset"), Sprite::Load("ui/card_selected")};

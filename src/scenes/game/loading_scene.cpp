@@ -2,6 +2,7 @@
 
 #include "engine/draw/canvas.h"
 #include "engine/draw/effects.h"
+#include "engine/platform/device.h"
 #include "game/start/ui_loading.h"
 #include "scenes/theme/dialog.h"
 #include "scenes/theme/effects.h"
@@ -12,9 +13,9 @@ using namespace theme;
 namespace {
 
 void BuildSea(UILoading& loading, const Box& screen) {
-  screen.Picture("world/loading");
+  screen.Picture("world/loading").Bottom(Device::kTallestScreen / 2);
   Bubbles(screen, 1000, 1900).Bottom(300);
-  const auto title = screen.Picture("world/title").At(0, 620);
+  const auto title = screen.Picture("world/title").At(0, 710);
   auto& shine = title.Add<Shine>();
   shine.playsOnEnable = shine.loops = true;
   shine.loopDelay = 2;
@@ -23,9 +24,9 @@ void BuildSea(UILoading& loading, const Box& screen) {
   loading.title = title;
 }
 
-// The toggle is the whole line, so that the words can be tapped and go with it.
+// The line is part of the toggle, so that its words can be tapped too and are hidden with it.
 void BuildAgreement(UILoading& loading, const Box& screen) {
-  const auto toggle = screen.CheckBox("toggle").Bottom(250, -400);
+  const auto toggle = screen.CheckBox("toggle").Bottom(205, -400);
   const auto plate = toggle.Picture("ui/pill", {920, 100}).At(400, 0).Touchable();
   plate.object().MoveToBack();
   plate.Label("我已阅读并同意", kOnWater.Sized(34)).Left(236);
@@ -42,7 +43,7 @@ void BuildAgreement(UILoading& loading, const Box& screen) {
 
 void BuildSignIn(UILoading& loading, const Box& screen) {
   const auto button = screen.TextButton("OnSingin", "", kGreenButton, {600, 160})
-                          .Bottom(420)
+                          .Bottom(365)
                           .Calls(loading, &UILoading::OnSingin);
   const Box face = button.Row(18).At(0, 8);
   face.Picture("ui/chat", Vec2(84));
@@ -51,13 +52,13 @@ void BuildSignIn(UILoading& loading, const Box& screen) {
   loading.WXLoginBtn = button;
 
   BuildAgreement(loading, screen);
-  const auto notice = Toast(screen.Group("agreementNotice").Bottom(590));
+  const auto notice = Toast(screen.Group("agreementNotice").Bottom(540));
   notice->text = "请先勾选同意用户协议和隐私政策";
   loading.SuccTex = notice.object().Parent();
 }
 
 void BuildProgress(UILoading& loading, const Box& screen) {
-  const Box progress = screen.Group("slider").Bottom(340).Hidden();
+  const Box progress = screen.Group("slider").Bottom(250).Hidden();
   loading.uiBar = progress.Bar({820, 60});
   progress.Label("鱼儿正在游来…", kOnWood.Sized(42)).At(0, 76);
   loading.slider = progress;
@@ -90,8 +91,8 @@ void BuildLoadingScene() {
       .Label(
           "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
           "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
-          kOnWood.Sized(28), {1000, 90})
-      .Bottom(90);
+          kBody.Sized(28), {1000, 90})
+      .Bottom(76);
   BuildSignIn(loading, screen);
   BuildProgress(loading, screen);
   BuildWait(loading, screen);

@@ -17,9 +17,8 @@ constexpr float kRowWidth = 740;
 void BuildProfile(UISetting& window, const Box& dialog) {
   const Box card = dialog.Picture("ui/inset", {kRowWidth, 190});
   Avatar(card).Left(100);
-  window.userName = card.Label("养鱼达人", kHeading.Sized(42), {360, 64})
-                        .Left(370, 32)
-                        .Aligned(Align::kLeft);
+  window.userName =
+      card.Label("养鱼达人", kHeading.Sized(42), {360, 64}).Left(370, 32).Aligned(Align::kLeft);
   window.userName->hasMarkup = false;
   window.userId = card.Label("", kNote, {520, 48}).Left(450, -34).Aligned(Align::kLeft);
   const Box rank = card.Picture("ui/pill", {150, 56}).Right(100, 32).Row(2).At(0, 1);
@@ -81,7 +80,9 @@ void BuildTuningPanel(UITest& window, Dialog& dialog) {
 
   const Box tuning = pages.Column(12).Hidden();
   const auto number = [&](std::string name, std::string caption) {
-    return CaptionedRow(tuning, std::move(caption)).Input(std::move(name), "", {260, 92}).Right(140);
+    return CaptionedRow(tuning, std::move(caption))
+        .Input(std::move(name), "", {260, 92})
+        .Right(140);
   };
   const auto flag = [&](std::string name, std::string caption) {
     return CaptionedRow(tuning, std::move(caption)).CheckBox(std::move(name)).Right(54);

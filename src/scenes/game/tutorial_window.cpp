@@ -67,7 +67,8 @@ void BuildWelcomePage(UIGuideTutorial& window, const Box& page) {
 
 void BuildMergePage(UIGuideTutorial& window, const Box& page) {
   constexpr Vec2 kOffTheFace{20, -10};
-  SpeechAbout(page, kFromCell, "第一步：合成", "按住右边的鱼，拖到左边的鱼身上，\n合成一条更高级的鱼！");
+  SpeechAbout(page, kFromCell, "第一步：合成",
+              "按住右边的鱼，拖到左边的鱼身上，\n合成一条更高级的鱼！");
   window.guideTarget = BoardCell(page, "guideTarget", kToCell);
   window.guideFish = BoardCell(page, "guideFish", kFromCell);
   window.iconItem = window.guideTarget->icon->object();
