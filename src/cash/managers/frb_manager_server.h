@@ -62,6 +62,7 @@ class FRBManagerServer {
   bool IsMinimumWithdrawMoney(int cents) const;
   // The next list of withdrawal items will begin with this tier.
   void RecordWithdrawData_false(const WithDrawJsonMissionData& item);
+  void ClearWithdrawData() { withdrawData_.reset(); }
 
   // The service's listeners.
   void RedPacketChanged(const CoinChangeFalseData& data);

@@ -101,6 +101,9 @@ class RBManager {
   bool IsTargetAd(std::string_view type) const { return mAdType_ == type; }
   bool IsRBAd() const;
   bool IsFRBAd() const { return false; }
+  // True once for the listeners of a plain video's success, if it had that reason. The reason alone
+  // outlasts its video, and the closing of a full-screen one raises the same event.
+  bool TakeWatchedVideo(std::string_view type);
 
   void ResetAdPlayStateRecord(const std::string& type, bool state);
   bool IsAdPlayed(const std::string& type) const;
@@ -147,7 +150,7 @@ class RBManager {
   std::vector<WithDrawJsonMissionData> GetWithDrawListDataFalse() const;
   // In the false mode the server half offers the last false tier as an item of its own. Sets
   // FRBManager::isSpecial to whether there is one.
-  void HandOverFalseTiers();
+  void HandOverFalseTiers(bool isTrueMode);
 
   int GetMinimumWithdrawMoney() const;
   bool IsMinimumWithdrawMoney(int cents) const;
@@ -213,6 +216,9 @@ class RBManager {
       {E_DensityType::PassLv, 0}, {E_DensityType::Gaming, 0}, {E_DensityType::OpenRB, 0}};
   DorvNative::Ads::RewardRateConfig rewardRateConfig_;
   std::string mAdType_, mFullScreenAdType_;
+  bool hasWatchedVideo_ = false;
+  // The service keeps only the latest callback.
+  std::vector<Action> recordWaiters_;
 };
 
 }  // namespace RBSDKWrapper

@@ -9,6 +9,7 @@
 #include "cash/managers/service.h"
 #include "cash/stages/frb_data_manager.h"
 #include "cash/stages/frb_manager.h"
+#include "engine/core/error.h"
 #include "framework/events/rb_event_manager.h"
 #include "framework/tools/my_random.h"
 #include "sdk/keys/rb_ad_type.h"
@@ -50,7 +51,9 @@ void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd) {
     if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
     if (isFullScreenAd) return;
     CountWatchedVideo();
-    RBEventManager::Dispatcher(success);
+    hasWatchedVideo_ = true;
+    AtBoundary([success] { RBEventManager::Dispatcher(success); });
+    hasWatchedVideo_ = false;
   });
   AddVideoSuccessPlayCallbackOnce();
 }
@@ -115,6 +118,10 @@ void RBManager::AddVideoSuccessPlayCallbackOnce() {
 void RBManager::ShowFullScreenVideoAd(std::string fullScreenAdType) {
   mFullScreenAdType_ = std::move(fullScreenAdType);
   Service().ShowFullScreenVideoAd();
+}
+
+bool RBManager::TakeWatchedVideo(std::string_view type) {
+  return IsTargetAd(type) && std::exchange(hasWatchedVideo_, false);
 }
 
 bool RBManager::IsRBAd() const { return std::ranges::count(noRBAdTypeArr, mAdType_) == 0; }

@@ -61,17 +61,18 @@ std::string RBManager::SwitchCentsToMoney(std::int64_t cents) { return YuanText(
 void RBManager::FristRequestWithdrawData(Action callback) {
   RequestTxRecord([this, callback = std::move(callback)] {
     RequestWithDrawTaskState([this, callback] {
-      HandOverFalseTiers();
+      HandOverFalseTiers(isOpen);
       if (callback) callback();
     });
   });
 }
 
 void RBManager::RequestTxRecord(Action callback) {
-  Service().GetTxRecord([this, callback = std::move(callback)](const auto& records) {
+  if (callback) recordWaiters_.push_back(std::move(callback));
+  Service().GetTxRecord([this](const auto& records) {
     WeChatDataManager::Instance().txRecordmissionData = records;
     CheckShowQQInfo();
-    if (callback) callback();
+    for (const Action& waiter : std::exchange(recordWaiters_, {})) waiter();
   });
 }
 
@@ -98,8 +99,8 @@ Tiers RBManager::GetWithDrawListDataFalse() const {
   return OfType(GetWithDrawListData(), kFalseTier);
 }
 
-void RBManager::HandOverFalseTiers() {
-  const Tiers tiers = isOpen ? Tiers() : GetWithDrawListDataFalse();
+void RBManager::HandOverFalseTiers(bool isTrueMode) {
+  const Tiers tiers = isTrueMode ? Tiers() : GetWithDrawListDataFalse();
   FRBManager::I().isSpecial = !tiers.empty();
   if (!tiers.empty()) FRBManagerServer::I().RecordWithdrawData_false(tiers.back());
 }
