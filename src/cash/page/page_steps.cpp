@@ -1,6 +1,7 @@
 #include "cash/page/page_steps.h"
 
 #include "cash/common/money.h"
+#include "cash/managers/rb_manager.h"
 #include "cash/managers/wechat_data_manager.h"
 #include "cash/page/ui_get_rp.h"
 #include "cash/page/ui_tx_succes.h"
@@ -48,7 +49,7 @@ void FetchTiersAndRecords(const Tracked& owner, Action then) {
   Ads().GetWithDrawTaskState([finish](bool, const WithDrawMissionData& tiers) {
     Ads().GetTxRecord([finish, tiers](const TxRecordMissionData& records) {
       for (const Tier& tier : tiers.datas) {
-        if (tier.itemType == withdraw::kFalseTier) Log("下发了假提现  itemType=2");
+        if (tier.itemType == RBSDKWrapper::kFalseTier) Log("下发了假提现  itemType=2");
       }
       KeptTiers() = tiers.datas;
       KeptRecords() = records.data;

@@ -8,8 +8,6 @@ class Image;
 
 class UIFWithdrawCashRoot : public WithdrawPanel {
  public:
-  UIFWithdrawCashRoot();
-
   // One is the balance. The root holds two, the login days, and three, the level.
   Handle<Object> goRuleSpecial, goRuleOne, goRuleRoot, goRuleTwo, goRuleThree;
   Handle<Text> txtWithdrawValue, txtWithdrawTip, txtLoginDays, txtRBNums, txtLv, txtWithdrawPg;
@@ -27,7 +25,7 @@ class UIFWithdrawCashRoot : public WithdrawPanel {
 
   void BtnWithdrawCash();
   void BtnAd();
-  void OnBtnClick(Object& button);
+  void OnBtnClick(Object& button) override;
   void FRB_Refresh() { RefreshBalance(); }
 
   // The panel shows nothing of the extra withdrawals.

@@ -33,6 +33,7 @@ class UIRBWithdrawCash : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
   Routine CloseAdverts();
   void ShowData();

@@ -1,8 +1,8 @@
 // The list of the player's past withdrawals.
 #pragma once
 
+#include "cash/common/button_panel.h"
 #include "cash/withdraw/withdraw_rules.h"
-#include "engine/core/component.h"
 
 class RecycledList;
 class Text;
@@ -15,10 +15,8 @@ class UIRBWithdrawCashRecordItem : public Component {
   void SetData(const withdraw::Record& record);
 };
 
-class UIRBWithdrawCashRecord : public Component {
+class UIRBWithdrawCashRecord : public ButtonPanel {
  public:
-  UIRBWithdrawCashRecord();
-
   // Hidden while the records load.
   Handle<Object> goContent;
   Handle<RecycledList> listView;
@@ -29,11 +27,9 @@ class UIRBWithdrawCashRecord : public Component {
   void Close();
   // Fills a row of the list view. Null when there is no such record.
   UIRBWithdrawCashRecordItem* RefreshItem(Object& row, int index);
-  void OnBtnClick(Object& button);
+  void OnBtnClick(Object& button) override;
 
  private:
-  void OnStart() override;
-
   void ShowRecords();
 
   std::vector<withdraw::Record> mDataList;

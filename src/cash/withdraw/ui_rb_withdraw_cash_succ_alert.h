@@ -1,22 +1,20 @@
 // Confirms that a withdrawal went through.
 #pragma once
 
-#include "engine/core/component.h"
+#include "cash/common/rb_popup.h"
 
 class Text;
 
-class UIRBWithdrawCashSuccAlert : public Component {
+class UIRBWithdrawCashSuccAlert : public RBPopup {
  public:
-  UIRBWithdrawCashSuccAlert();
-
   Handle<Text> txtDesc, txtQQ;
   Handle<Object> goQQRoot, goBtnShare;
 
   void Open(int cents);
-  void Close();
+  void Close() { PopOut(); }
   // Shows the QQ group to a player who has withdrawn a yuan or more at once.
   void ShowQQ();
-  void OnBtnClick(Object& button);
+  void OnBtnClick(Object& button) override;
 
  private:
   void OnStart() override;

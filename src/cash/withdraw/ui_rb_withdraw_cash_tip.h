@@ -1,30 +1,28 @@
 // Tells the player what a withdrawal still lacks, and offers the video that helps.
 #pragma once
 
+#include "cash/common/rb_popup.h"
 #include "cash/withdraw/withdraw_rules.h"
-#include "engine/core/component.h"
 
 class Text;
 
-class UIRBWithdrawCashTip : public Component {
+class UIRBWithdrawCashTip : public RBPopup {
  public:
-  UIRBWithdrawCashTip();
-
   Handle<Text> txtDesc, txtBtn;
 
   // Set these before Open. The flavour: a tier of the true red bag, or the item `withDrawData`.
   bool isTrue = false;
-  int coin = 0;
+  std::int64_t coin = 0;
   withdraw::Item withDrawData;
 
   // Has the dialog ask for another amount, if it is open in that flavour.
   static void Retarget(bool trueFlavour, int cents);
 
   void Open();
-  void Close();
+  void Close() { PopOut(); }
   void RefreshMsgTip();
   void BtnAd();
-  void OnBtnClick(Object& button);
+  void OnBtnClick(Object& button) override;
 
   void AdSucc() { RefreshMsgTip(); }
   void WithDraw_Succ() { Close(); }
@@ -32,7 +30,6 @@ class UIRBWithdrawCashTip : public Component {
 
  private:
   void OnEnable() override;
-  void OnStart() override;
 
   bool IsBalanceShort() const;
   bool MayWithdrawLocalBalance() const;

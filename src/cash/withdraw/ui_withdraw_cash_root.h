@@ -27,21 +27,16 @@ class UIWithdrawCashRoot : public TrueWithdrawPanel {
   void RefreshList(const std::vector<withdraw::Tier>&) {}
   void RefreshSelectPg(int index);
   void BtnWithdrawCash();
-  void OnBtnClick(Object& button);
+  void OnBtnClick(Object& button) override;
   void OnToggle(Toggle& toggle);
 
  private:
   void OnStart() override;
 };
 
-class UIWithdrawRateRule : public Component {
+class UIWithdrawRateRule : public ButtonPanel {
  public:
-  UIWithdrawRateRule();
-
   void Open();
   void Close();
-  void OnBtnClick(Object& button);
-
- private:
-  void OnStart() override;
+  void OnBtnClick(Object& button) override;
 };

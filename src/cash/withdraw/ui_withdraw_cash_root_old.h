@@ -5,8 +5,6 @@
 
 class UIWithdrawCashRootOld : public TrueWithdrawPanel {
  public:
-  UIWithdrawCashRootOld();
-
   Handle<Object> TxBtn;
 
   void Open(bool isOpen);
@@ -14,7 +12,7 @@ class UIWithdrawCashRootOld : public TrueWithdrawPanel {
   // Selects the first tier that has tries left.
   void RefreshList(const std::vector<withdraw::Tier>& tiers);
   void BtnWithdrawCash();
-  void OnBtnClick(Object& button);
+  void OnBtnClick(Object& button) override;
 
  private:
   void OnStart() override;

@@ -4,11 +4,12 @@
 
 #include <optional>
 
+#include "cash/common/button_panel.h"
 #include "cash/withdraw/withdraw_rows.h"
 
 class UIRollNumber;
 
-class WithdrawPanel : public Component {
+class WithdrawPanel : public ButtonPanel {
  public:
   // Where coins fly to while the window is open.
   Handle<Object> trsRedBag;
@@ -19,11 +20,14 @@ class WithdrawPanel : public Component {
  protected:
   WithdrawPanel() = default;
 
-  // The first shown row whose toggle is on, or null.
+  // The first row whose toggle is on. Null too while the rows are loading.
   WithdrawRow* SelectedRow() const;
   // Makes the rows that are missing, and hides and deselects those beyond `count`.
   void ShowRows(int count);
   void RefreshAdButton();
+  // Plays the withdrawal video of that advert type, or shows the toast. False when it is for the
+  // tip dialog to answer.
+  static bool CarryOut(const withdraw::Verdict& verdict, const char* adType);
 };
 
 // A panel of the true red bag.

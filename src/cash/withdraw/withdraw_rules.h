@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,6 @@ using Tier = DorvNative::Ads::WithDrawJsonMissionData;
 using Item = DorvNative::Ads::WithDrawJsonMissionFalseData;
 using Record = DorvNative::Ads::TxRecordData;
 
-inline constexpr int kCoinsPerFen = 100;
-// A tier's `itemType`: the balance that it draws on.
-inline constexpr int kTrueTier = 1, kFalseTier = 2;
-
 // What a press of a withdraw button leads to.
 struct Verdict {
   enum Step { kVideo, kTipDialog, kToast };
@@ -26,9 +23,6 @@ struct Verdict {
 
   bool operator==(const Verdict&) const = default;
 };
-
-// As short as can be: 0.3, 1, 30.
-std::string ShortYuan(int fen);
 
 // --- Tiers of the true red bag
 
@@ -40,7 +34,7 @@ bool IsUsedUp(const Tier& tier, const std::vector<Record>& records);
 // --- Items of the false red bag
 
 struct FalseStanding {
-  int fen = 0;
+  std::int64_t fen = 0;
   int extraLoginDays = 0;
   int videosWatched = 0;
   // The list begins with an item that asks only for videos.

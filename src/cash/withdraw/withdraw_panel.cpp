@@ -1,0 +1,52 @@
+#include "cash/withdraw/withdraw_panel.h"
+
+#include "cash/common/cash_toast.h"
+#include "cash/managers/rb_manager.h"
+#include "cash/withdraw/ui_rb_withdraw_cash_tip.h"
+#include "engine/core/log.h"
+#include "engine/widgets/button.h"
+#include "sdk/keys/rb_ad_type.h"
+
+WithdrawRow* WithdrawPanel::SelectedRow() const {
+  if (!goContent->IsActive()) return nullptr;
+  for (Object& child : goContent->ChildView()) {
+    auto& row = child.Need<WithdrawRow>();
+    if (row.toggle().IsOn()) return &row;
+  }
+  return nullptr;
+}
+
+void WithdrawPanel::ShowRows(int count) {
+  while (goContent->ChildCount() < count) goItem->Clone(*goContent).SetScale(1);
+  for (int index = 0; index < goContent->ChildCount(); ++index) {
+    Object& row = goContent->Child(index);
+    if (index >= count) row.Need<Toggle>().SetOnQuietly(false);
+    row.SetActive(index < count);
+  }
+}
+
+void WithdrawPanel::RefreshAdButton() { adBtn->SetActive(RBManager::I().GetDirectNum()); }
+
+bool WithdrawPanel::CarryOut(const withdraw::Verdict& verdict, const char* adType) {
+  if (verdict.step == withdraw::Verdict::kVideo) RBManager::I().ShowVideo(adType);
+  if (verdict.step == withdraw::Verdict::kToast) CashToast(verdict.toast);
+  return verdict.step != withdraw::Verdict::kTipDialog;
+}
+
+UIWithdrawCashItem* TrueWithdrawPanel::GetSelectItem() const {
+  return dynamic_cast<UIWithdrawCashItem*>(SelectedRow());
+}
+
+std::optional<withdraw::Tier> TrueWithdrawPanel::GetSelectWithDrawData() const {
+  const UIWithdrawCashItem* row = GetSelectItem();
+  return row ? std::optional(row->data) : std::nullopt;
+}
+
+void TrueWithdrawPanel::CheckRefreshWithdrawCashTip(int cents) {
+  UIRBWithdrawCashTip::Retarget(true, cents);
+}
+
+void TrueWithdrawPanel::BtnAd() {
+  Log("BtnAd");
+  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain);
+}
