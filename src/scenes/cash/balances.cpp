@@ -19,15 +19,15 @@ BalancePill AddPill(const Box& widget, std::string_view sprite, Vec2 iconSize) {
   button.Picture("ui/pill", {kBalanceSize.x - 30, 72}).At(5, 0);
   const Box face = button.Picture(kGreenButton.sprite, {140, 106}).Scaled(0.72f).Right(52, -2);
   face.Label("提现", kGreenButton.caption.Sized(44)).At(0, 6);
-  const auto amount = button.Label("0元", kOnWater.Sized(38), {176, 60}).Left(160, 1);
+  const auto amount = button.Label("0元", kOnWater.Sized(38), {166, 60}).Left(159, 1);
   amount->wraps = false;
   return {button.Picture(sprite, iconSize).Left(34).Turned(8), amount};
 }
 
-// Rises into the pill from below.
+// Rises towards the pill from `depth` below it.
 template <class Tip>
-Node<Tip> GainTip(const Box& widget) {
-  const auto words = widget.Label("", kCoins.Sized(42)).Named("gainTip").At(-14, -84).Hidden();
+Node<Tip> GainTip(const Box& widget, float depth = 106) {
+  const auto words = widget.Label("", kCoins.Sized(42)).Named("gainTip").At(-14, -depth).Hidden();
   const auto tip = As<Tip>(words);
   tip->txtInfo = words;
   return tip;
@@ -69,7 +69,7 @@ Node<Object> FalseBalance(const Box& parent) {
   balance.trsFRedBagRoot = icon.object();
   balance.txtFRB = amount;
   balance.goMoneyBomb = CashBurst(StarBurst(icon, 110));
-  balance.goFlyTipRoot = GainTip<UIFlyTipRoot>(widget);
+  balance.goFlyTipRoot = GainTip<UIFlyTipRoot>(widget, 152);
   return widget;
 }
 
