@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
+#include "scenes/cash/cash_widgets.h"
 #include "scenes/game/loading_scene.h"
 #include "scenes/theme/box.h"
 #include "scenes/windows.h"
@@ -13,18 +14,22 @@ namespace {
 void BuildWindowRoot(theme::Box root) {
   root.Add<Canvas>();
   auto& manager = root.Add<UIManager>();
-  for (const auto& area :
-       {CommonWindows, GameWindows, CashWindows, WithdrawWindows, LegacyWindows}) {
+  for (const auto& area : {CommonWindows, GameWindows, CashWindows, CashServiceWindows,
+                           WithdrawWindows, LegacyWindows}) {
     std::ranges::move(area(), std::back_inserter(manager.mTemplateList));
   }
   manager.mUILockMask = root.Backdrop(0).Named("lockMask");
 }
 
-void BuildGameScene() { BuildWindowRoot(Object::Create("Windows")); }
+void BuildGameScene() {
+  BuildWindowRoot(Object::Create("Windows"));
+  AddCashControllers();
+}
 
 }  // namespace
 
 void RegisterScenes() {
   scenes::Register("Loading", BuildLoadingScene);
   scenes::Register("Game", BuildGameScene);
+  RegisterCashPools();
 }

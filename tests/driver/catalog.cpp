@@ -4,6 +4,7 @@ WindowCatalog::WindowCatalog() {
   AddCommonWindows(*this);
   AddGameWindows(*this);
   AddCashWindows(*this);
+  AddCashServiceWindows(*this);
   AddWithdrawWindows(*this);
   AddLegacyWindows(*this);
 }

@@ -39,6 +39,7 @@ class WindowCatalog {
 void AddCommonWindows(WindowCatalog& catalog);
 void AddGameWindows(WindowCatalog& catalog);
 void AddCashWindows(WindowCatalog& catalog);
+void AddCashServiceWindows(WindowCatalog& catalog);
 void AddWithdrawWindows(WindowCatalog& catalog);
 void AddPageWindows(WindowCatalog& catalog);
 void AddLegacyWindows(WindowCatalog& catalog);
