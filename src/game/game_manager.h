@@ -39,6 +39,8 @@ class GameManager : public Component, public ICashHost {
 
   // Asks for the level award's red packet if that level, from 0, has one.
   void CheckLevelUpToAward(int levelNow);
+  // For a level award or a run of merges. The server half shows it when it arrives.
+  static void RequestRedPacket();
   void DelayToShowCard() override;
 
   // By the fish's level from 0.
@@ -57,7 +59,7 @@ class GameManager : public Component, public ICashHost {
   void OnDisable() override;
 
   void ReadGameConfig();
-  Routine ShowCardLater();
+  static Routine ShowCardLater();
 };
 
 // Two objects of the main screen, which notes them here when it starts.

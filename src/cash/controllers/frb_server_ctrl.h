@@ -8,6 +8,9 @@ namespace RBSDKWrapper {
 // Shows the welcome packet, and hands every later red packet to the window that it is meant for.
 class FRBServerCtrl : public Component {
  public:
+  // Cleared by the main screen once it has seen that a sign-in is due.
+  bool isSignPopUp = true;
+
   // Raises an error when the scene has none.
   static FRBServerCtrl& I();
 

@@ -11,7 +11,7 @@ class UIDropArea;
 inline constexpr const char* kFishDragTag = "fish";
 inline constexpr const char* kGuideDragTag = "guide";
 
-// Sits beside a fishItem.
+// Sits beside a fishItem, whose icon is its drag item.
 class UIDragable : public PointerHandler {
  public:
   std::string dragTag;
@@ -46,8 +46,7 @@ class UIDragable : public PointerHandler {
   void OnDisable() override;
 
   void LetGo();
-  // False when the drag item is to stay where it is.
-  bool DropOn(Object& target);
+  void DropOn(Object& target);
 };
 
 class UIDropArea : public PointerHandler {

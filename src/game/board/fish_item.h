@@ -40,7 +40,7 @@ class fishItem : public Component {
   void SetBusy(bool busy);
 
   void PutIconBack();
-  void BringLabelsForward();
+  Tween& ScaleIcon(float scale);
   void Bounce();
   // The drop area makes everything on the cell deaf when it is created, the two buttons too.
   void LetButtonsTakeTouches();
@@ -49,10 +49,12 @@ class fishItem : public Component {
   enum class Face { kEmpty, kGift, kFish, kPond };
 
   void Show(Face face, int newLevel);
+  void SetBobbing(bool bobs);
+  void BringLabelsForward();
 
   Face face_ = Face::kEmpty;
   bool isBusy_ = false;
-  Transient<Tween> bounce_;
+  Transient<Tween> scaling_;
 };
 
 // The icon and a twin of it slide together from either side, and `onMet` runs as they meet.

@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/object.h"
 
 class Button;
 class Canvas;
@@ -149,15 +148,21 @@ class UIGameMain : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
+  static void PlaySound(const std::string& name);
+  static void Toast(const std::string& text);
+  static std::string CoinsText(double coins);
+
   void LiftAboveBanner();
+  void WireCells();
   void RefreshLevelAward();
   static void OpenRedBagOffer(Offer offer);
 
   void RefreshMixCount();
   void ShowMerge(fishItem& target, const board::DropResult& merge);
+  void AnnounceUnlock(const board::DropResult& merge);
 
   void RefreshBuyButton();
-  void FlyCoinsFrom(Vec3 start);
+  static void CountPurchase();
 
   void RefreshIncome();
   double Boosted(double income) const;
@@ -165,7 +170,8 @@ class UIGameMain : public Component {
   void PayLap(double income);
   // Where a leap begins.
   Vec3 pos() const;
-  void Leap(Object& picture, float seconds, Action onLanded);
+  void StopLeap(Object& picture) const;
+  void Leap(Object& picture, Object& splash, float seconds, Action onLanded);
 
   void AdvanceGiftTimers();
   void DropGift(Object& button, int cell, float seconds);
@@ -182,7 +188,6 @@ class UIGameMain : public Component {
 
   Routine AutoMix();
   void CountAutoMixDown();
-  void ShowAutoMixTimeLeft();
 
   float _chestTime = 0, _coinFishTime = 0, _moveTimer = 0, autoTime = 0;
   Task chestOpening_, coinFishOpening_, autoMixCor;

@@ -1,0 +1,46 @@
+#include "game/main_screen/speed_up.h"
+
+#include <fmt/core.h>
+
+#include "cash/stages/frb_data_manager.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/draw/text.h"
+#include "engine/widgets/button.h"
+#include "game/main_screen/ui_game_main.h"
+#include "sdk/video/rewarded_video.h"
+
+void speedUp::OnCreate() {
+  button->onClick.Add(*this, [this] { ClickButton(); });
+}
+
+void speedUp::ClickButton() {
+  WatchVideo(*this, kVideoNotReadyText, [this] {
+    timer = 0;
+    num = kTicks;
+    text->text = CountdownText(num);
+    SetRunning(true);
+    auto& record = RBSDKWrapper::FRBDataManager::I();
+    record.set_adNum_special(record.adNum_special() + 1);
+  });
+}
+
+void speedUp::OnUpdate() {
+  if (!isSpeedUp) return;
+  timer += FrameTime();
+  if (timer < kTickSeconds) return;
+  timer -= kTickSeconds;
+  text->text = CountdownText(--num);
+  if (num <= 0) StopTimer();
+}
+
+void speedUp::SetRunning(bool isRunning) {
+  isSpeedUp = isRunning;
+  text->object().SetActive(isRunning);
+  button->interactable = !isRunning;
+  UIGameMain::Current().RefreshFish();
+}
+
+std::string CountdownText(int seconds) {
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
