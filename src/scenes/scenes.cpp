@@ -4,7 +4,10 @@
 
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
+#include "framework/tables/config_manager.h"
+#include "game/game_manager.h"
 #include "scenes/cash/cash_widgets.h"
+#include "scenes/game/main_screen.h"
 #include "scenes/game/loading_scene.h"
 #include "scenes/theme/box.h"
 #include "scenes/windows.h"
@@ -22,8 +25,11 @@ void BuildWindowRoot(theme::Box root) {
 }
 
 void BuildGameScene() {
+  Object::Create("ConfigManager").Add<ConfigManager>();
+  BuildEffectPools(Object::Create("Pools"));
   BuildWindowRoot(Object::Create("Windows"));
   AddCashControllers();
+  Object::Create("GameManager").Add<GameManager>();
 }
 
 }  // namespace
