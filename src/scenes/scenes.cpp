@@ -7,8 +7,8 @@
 #include "framework/tables/config_manager.h"
 #include "game/game_manager.h"
 #include "scenes/cash/cash_widgets.h"
-#include "scenes/game/main_screen.h"
 #include "scenes/game/loading_scene.h"
+#include "scenes/game/main_screen.h"
 #include "scenes/theme/box.h"
 #include "scenes/windows.h"
 

@@ -34,7 +34,8 @@ int SecondsLeft() {
 }  // namespace
 
 void UIGameMain::ClickAutoMixBtn() {
-  GameManager::Instance().autoMixEndTime = EndTime(wallclock::Now()).PlusSeconds(kSecondsPerVideo).Text();
+  GameManager::Instance().autoMixEndTime =
+      EndTime(wallclock::Now()).PlusSeconds(kSecondsPerVideo).Text();
   isAutoMix = true;
   autoMixSign->SetActive(true);
   autoMixTimerTex->text = CountdownText(SecondsLeft());

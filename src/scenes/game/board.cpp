@@ -63,8 +63,11 @@ void BuildBoard(UIGameMain& window, const Box& screen) {
   BuildCells(window, screen);
   BuildChest(window, screen);
   BuildCoinFish(window, screen);
-  window.maskBg =
-      screen.Picture("", kBoardSize).Named("maskBg").Tinted(kClear).Touchable().Bottom(kBoardCentre);
+  window.maskBg = screen.Picture("", kBoardSize)
+                      .Named("maskBg")
+                      .Tinted(kClear)
+                      .Touchable()
+                      .Bottom(kBoardCentre);
 }
 
 void BuildEffectPools(const Box& root) {

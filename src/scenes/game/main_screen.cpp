@@ -42,7 +42,8 @@ void BuildTopBar(UIGameMain& window, const Box& root) {
   TrueBalance(balances).TopLeft(345, 68);
   FalseBalance(balances).TopLeft(720, 68);
   window.fakeRpOBJ = balances;
-  Reporting(window, root.IconButton("set", "icon/settings", "", {108, 108})).TopRight(kSideMargin, 68);
+  Reporting(window, root.IconButton("set", "icon/settings", "", {108, 108}))
+      .TopRight(kSideMargin, 68);
 
   const Box counter = root.Picture("ui/pill", {600, 84}).Named("coins").Top(kCoinRow);
   window.moneyRoot = counter.Picture("ui/coin", {92, 92}).Left(36);
@@ -61,9 +62,8 @@ void BuildSideButtons(UIGameMain& window, const Box& root) {
   const auto award =
       button("levelUpRpBtn", "icon/level_award", "等级奖励").TopLeft(kSideMargin, SideRow(0));
   window.levelUpBtn = award;
-  window.levelUpAwardNumTex = award.Picture("ui/tag", {104, 46})
-                                  .TopRight(6, 22)
-                                  .Label("", kOnRed.Sized(28), {100, 44});
+  window.levelUpAwardNumTex =
+      award.Picture("ui/tag", {104, 46}).TopRight(6, 22).Label("", kOnRed.Sized(28), {100, 44});
   window.dragonAc = button("activityBtn", "icon/dragon", "集神龙").TopLeft(kSideMargin, SideRow(1));
   SavingsPotTip(root).TopLeft(kSideMargin, SideRow(2));
   window.shareBtn = button("shareBtn", "icon/share", "分享").TopLeft(kSideMargin, SideRow(3));
@@ -77,7 +77,8 @@ void BuildSideButtons(UIGameMain& window, const Box& root) {
   const auto signIn = button("btnSign", "icon/sign_in", "签到").TopLeft(230, SideRow(1));
   window.checkInBtn = signIn;
   window.redDotSign = signIn.Picture("ui/red_dot").TopRight(14, 14).Hidden();
-  window.MoreGameBtn = button("BtnMoreGame", "icon/more_games", "更多游戏").TopRight(230, SideRow(1));
+  window.MoreGameBtn =
+      button("BtnMoreGame", "icon/more_games", "更多游戏").TopRight(230, SideRow(1));
 }
 
 void BuildMergeCounter(UIGameMain& window, const Box& root) {
@@ -101,7 +102,8 @@ void BuildBuyButton(UIGameMain& window, const Box& root) {
   price.Picture("ui/coin", {52, 52});
   window.fishBtnTex = price.Label("", kCoins.Sized(48));
 
-  const auto offer = Reporting(window, either.TextButton("addCoinBtn", "", kOrangeButton, kBuySize));
+  const auto offer =
+      Reporting(window, either.TextButton("addCoinBtn", "", kOrangeButton, kBuySize));
   const Box words = offer.Row(12).At(0, 38);
   words.Picture("ui/play", {52, 52});
   words.Label("免费领金币", kOrangeButton.caption.Sized(40));
@@ -129,7 +131,8 @@ void BuildActions(UIGameMain& window, const Box& root) {
   speed->text = speed.Label("", kCoins.Sized(42), {150, 60}).At(0, 6).Hidden();
   window.speedItem = speed;
 
-  const auto bin = root.Picture("icon/delete").Named("delete").Touchable().Bottom(kActionRow + 6, 452);
+  const auto bin =
+      root.Picture("icon/delete").Named("delete").Touchable().Bottom(kActionRow + 6, 452);
   bin.Label("拖入出售", kOnWater.Sized(30)).Bottom(2);
   window.deleteBtnEffect = bin.Add<ColorEffect>();
   window.deleteBtnEffect->color = kRed;

@@ -34,12 +34,14 @@ void BuildWater(const Box& screen) {
   struct Ray {
     float x, angle, scale;
   };
-  for (const auto [x, angle, scale] : {Ray{-300, -14, 0.8f}, {-70, -4, 1}, {170, 7, 0.7f}, {340, 16, 0.9f}}) {
+  for (const auto [x, angle, scale] :
+       {Ray{-300, -14, 0.8f}, {-70, -4, 1}, {170, 7, 0.7f}, {340, 16, 0.9f}}) {
     const auto ray = water.Picture("world/ray").Top(0, x).Turned(angle).Scaled(scale);
     ray.object().pivot.y = 1;
     Sway(ray, Movement::eulerZ, 4, 9 * scale);
   }
-  Sway(water.Picture("world/waves").Top(-8, 60).Tinted(Color::Hex(0x8FDCF5)), Movement::horizontal, 36, 6);
+  Sway(water.Picture("world/waves").Top(-8, 60).Tinted(Color::Hex(0x8FDCF5)), Movement::horizontal,
+       36, 6);
   Sway(water.Picture("world/waves").Top(8), Movement::horizontal, 60, 4.5f);
 
   struct Weed {
