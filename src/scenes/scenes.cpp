@@ -18,7 +18,7 @@ void BuildWindowRoot(theme::Box root) {
   root.Add<Canvas>();
   auto& manager = root.Add<UIManager>();
   for (const auto& area : {CommonWindows, GameWindows, CashWindows, CashServiceWindows,
-                           WithdrawWindows, LegacyWindows}) {
+                           WithdrawWindows, PageWindows, LegacyWindows}) {
     std::ranges::move(area(), std::back_inserter(manager.mTemplateList));
   }
   manager.mUILockMask = root.Backdrop(0).Named("lockMask");

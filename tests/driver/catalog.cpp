@@ -6,6 +6,7 @@ WindowCatalog::WindowCatalog() {
   AddCashWindows(*this);
   AddCashServiceWindows(*this);
   AddWithdrawWindows(*this);
+  AddPageWindows(*this);
   AddLegacyWindows(*this);
 }
 

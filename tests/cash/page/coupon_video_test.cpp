@@ -1,0 +1,136 @@
+#include "cash/page/ui_get_rp.h"
+#include "engine/core/object.h"
+#include "page_test.h"
+#include "support/player.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class CouponVideoTest : public PageTest {
+ protected:
+  // The number after the "x" in a block of the reward window.
+  int Shown(const std::string& block) const {
+    return std::stoi(Texts("UIGetRp/" + block).back().substr(1));
+  }
+};
+
+TEST_F(CouponVideoTest, RewardsAddUpUntilTheyAreTaken) {
+  Enter(0);
+  Watch("UITXPage/ClickAdsBtn");
+  const int firstBonus = Shown("rpGrid");
+  EXPECT_EQ(Shown("cashGrid"), Coins());
+
+  Service("video", "error");
+  TapAndWait("ClickDoubleGetBtn");
+  EXPECT_EQ(Shown("rpGrid"), firstBonus);
+
+  Service("video", "ok");
+  Watch("ClickDoubleGetBtn");
+  const int bonus = Shown("rpGrid");
+  EXPECT_GE(bonus, firstBonus + 6'000);
+  EXPECT_EQ(Shown("cashGrid"), Coins());
+  EXPECT_EQ(GameSave::Data().fakeRPNum, 0);
+
+  Tap("UIGetRp/ClickGetBtn");
+  TryTap("UIGetRp/ClickGetBtn");
+  ExpectSettled();
+  EXPECT_THAT(Texts("rpRoll"), ElementsAre("红包券 " + std::to_string(bonus)));
+  const std::string saved = Saved("gameGameSave+SaveData");
+  EXPECT_THAT(saved, HasSubstr(R"(fakeRPNum\":)" + std::to_string(bonus) + ","));
+  EXPECT_THAT(saved, HasSubstr(R"(RedPackgeAdNum\":1,)"));
+
+  const int before = Coins();
+  Watch("UITXPage/ClickAdsBtn");
+  EXPECT_EQ(Shown("cashGrid"), Coins() - before);
+}
+
+TEST_F(CouponVideoTest, TheTakeButtonWaitsUntilItHasFadedIn) {
+  StartWith(0);
+  Open("UIGetRp");
+  Wait(1);
+  TryTap("UIGetRp/ClickGetBtn");
+  EXPECT_EQ(GameSave::Data().fakeRPNum, 0);
+  EXPECT_TRUE(player::TryFind("Adverts/native"));
+
+  Wait(0.2);
+  TakeReward();
+  EXPECT_GT(GameSave::Data().fakeRPNum, 0);
+  EXPECT_FALSE(player::TryFind("Adverts/native"));
+  EXPECT_TRUE(player::TryFind("Adverts/banner"));
+}
+
+TEST_F(CouponVideoTest, AnAnswerWithoutCoinsOrNoticeShowsOnlyTheBonus) {
+  StartWith(0);
+  Open("UIGetRp");
+  auto& window = Find("UIGetRp").Need<UIGetRp>();
+  window.Close();
+  window.Init({});
+  Wait(1.2);
+  EXPECT_FALSE(player::TryFind("UIGetRp/cashGrid"));
+  EXPECT_FALSE(player::TryFind("UIGetRp/noticeBg"));
+  EXPECT_GT(Shown("rpGrid"), 0);
+}
+
+TEST_F(CouponVideoTest, TheBalanceTipLeadsFromAShortBalanceToTheWithdrawal) {
+  Enter(1'850);
+  // The reward window now exists, and has to come out from under the tip.
+  Open("UIGetRp");
+  Wait(1.2);
+  TapAndWait("UIGetRp/ClickGetBtn", 1.5);
+
+  TapAndWait("UITXPage/ClickTxBtn");
+  Watch("UIAdsTips/ClickAdsBtn");
+  EXPECT_THAT(Texts("UIAdsTips"), Contains("您的账户余额不足0.3元，\n还需要继续积攒！"));
+  Watch("ClickDoubleGetBtn");
+  TakeReward();
+  EXPECT_THAT(Texts("UIAdsTips"), Contains(HasSubstr("您的当前余额已达到0.3元")));
+
+  Service("withdraw", "fail");
+  TapAndWait("ClickTXBtn", 3.6);
+  EXPECT_THAT(Texts("UITips"), Not(IsEmpty()));
+  EXPECT_TRUE(IsOpen("UIAdsTips"));
+
+  Service("withdraw", "ok");
+  Watch("ClickTXBtn");
+  TapAndWait("UITXSucces/Close");
+  ExpectSettled();
+  EXPECT_THAT(Withdrawn(), ElementsAre(30));
+  EXPECT_THAT(Texts("tier0"), Contains("明日再来"));
+}
+
+TEST_F(CouponVideoTest, ThePageKnowsOfCoinsEarnedInTheBalanceTip) {
+  Enter(2'900);
+  TapAndWait("UITXPage/ClickTxBtn");
+  Watch("UIAdsTips/ClickAdsBtn");
+  TakeReward();
+  TapAndWait("UIAdsTips/Close");
+  ExpectSettled();
+
+  Watch("UITXPage/ClickTxBtn");
+  EXPECT_THAT(Withdrawn(), ElementsAre(30));
+}
+
+TEST_F(CouponVideoTest, TheSealedPacketClosesLateOrOpensWithAVideo) {
+  StartWith(0);
+  Open("UIRedpackge");
+  Wait(2.8);
+  EXPECT_FALSE(TryTap("UIRedpackge/closeBtn"));
+  Wait(0.6);
+  TapAndWait("UIRedpackge/closeBtn", 1.5);
+  EXPECT_FALSE(IsOpen("UIRedpackge"));
+  EXPECT_TRUE(player::TryFind("Adverts/banner"));
+
+  Open("UIRedpackge");
+  Wait(0.5);
+  Watch("ClickOpenRedPackge");
+  EXPECT_FALSE(IsOpen("UIRedpackge"));
+  EXPECT_EQ(Shown("cashGrid"), Coins());
+  EXPECT_EQ(GameSave::Data().RedPackgeAdNum, 1);
+}
+
+}  // namespace
