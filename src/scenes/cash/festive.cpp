@@ -15,11 +15,20 @@ void HangLantern(const Box& packet, float side) {
   Sway(lantern, side * 6);
 }
 
+// Nose up and towards the packet, as if leaping for it.
+void AddFish(const Box& packet, std::string_view fish, float side) {
+  const Box leap = packet.Group("fish").Top(640, side * 384).Turned(side * -58);
+  leap.object().localScale.x = side;
+  Sway(leap.Picture(fish, {248, 186}), 7);
+}
+
 Box Packet(const Dialog& dialog, std::string_view sprite) {
   dialog.Bare(kPacketSize * kPacketScale);
   Rays(dialog, 1560).Tinted(kGold);
   const auto packet = dialog.Picture(sprite).Named("packet").Scaled(kPacketScale);
   for (const float side : {-1.0f, 1.0f}) HangLantern(packet, side);
+  AddFish(packet, "fish/lv04", -1);
+  AddFish(packet, "fish/lv17", 1);
   packet.Picture("ui/ingot", {136, 102}).Bottom(24, -352).Turned(16);
   packet.Picture("ui/coin").Bottom(2, -272);
   packet.Picture("ui/ingot", {120, 90}).Bottom(20, 356).Turned(-14);

@@ -17,7 +17,7 @@ struct GainBlock {
 };
 
 GainBlock AddBlock(const Box& card, std::string name, std::string_view emblem, std::string label) {
-  const auto block = card.Picture("ui/inset", {480, 148}).Named(std::move(name));
+  const auto block = card.Picture("ui/inset", {470, 156}).Named(std::move(name));
   block.Picture(emblem, {104, 104}).Left(76)->keepAspect = true;
   block.Label(std::move(label), kBody.Sized(28)).Top(30, 60);
   return {block, block.Label("", kMoney.Sized(76), {320, 100}).At(60, -18)};
@@ -25,7 +25,7 @@ GainBlock AddBlock(const Box& card, std::string name, std::string_view emblem, s
 
 void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   const Box packet = OpenedPacket(dialog, "恭喜获得");
-  const Box card = packet.Column(14).Top(296);
+  const Box card = packet.Column(14).Top(312);
 
   const GainBlock cash = AddBlock(card, "trsGain", kTrueCash, "红包券（1万券=1元）");
   window.trsGain = cash.block;
@@ -40,12 +40,12 @@ void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   window.txtFGain = redPacket.amount;
   Rolling(redPacket.amount, "+{{0}}<size=44>元</size>", UIRollNumber::VALUE_TYPE::FIXED_2);
 
-  const auto tip = packet.Picture("ui/pill_light", {600, 72}).Named("videoTip").Top(562);
+  const auto tip = packet.Picture("ui/pill_light", {600, 72}).Named("videoTip").Top(590);
   window.videoTip = tip;
   window.txtVideoTip = tip.Label("", kBody.Sized(32), {560, 60});
 
   const Box bottom = packet.Group("trsGoBottom").Stretched();
-  const Box buttons = bottom.Column(10).Top(752);
+  const Box buttons = bottom.Column(10).Top(774);
   const auto more = buttons.VideoButton("btnAd", "再领一个");
   Breathe(more);
   Gleam(more);

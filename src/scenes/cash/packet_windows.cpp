@@ -18,11 +18,11 @@ void BuildWelcome(UIFRBSupriceGain& window, Dialog& dialog) {
   constexpr float kButtonTime = 0.9f;
 
   const Box packet = OpenedPacket(dialog, "新人红包");
-  packet.Label("送你一份见面礼", kHeading).Top(176);
-  const auto amount = packet.Label("", kPacketAmount, kAmountSize).Top(296);
+  packet.Label("送你一份见面礼", kHeading).Top(190);
+  const auto amount = packet.Label("", kPacketAmount, kAmountSize).Top(314);
   window.rnGain = Rolling(amount, "{{0}}<size=56>元</size>", UIRollNumber::VALUE_TYPE::FIXED_2);
-  window.rbGainTip = Rolling(packet.Label("", kNote.Sized(32)).Top(418),
-                             "手气超过了<color=#E8382F>{{0}}%</color>的玩家");
+  window.rbGainTip = Rolling(packet.Label("", kBody.Sized(34)).Top(440),
+                             "今日好运值 <color=#E8382F>{{0}}</color>");
   packet.Label("合成小鱼，红包领不停", kOnRed).Top(660);
   const auto take = packet.TextButton("btnGain", "开心收下", kGoldButton).Top(790);
   Breathe(take);
@@ -42,9 +42,9 @@ void BuildWelcome(UIFRBSupriceGain& window, Dialog& dialog) {
 
 void BuildMergePacket(UIGameRedpackge& window, Dialog& dialog) {
   const Box packet = OpenedPacket(dialog, "红包来啦");
-  window.noticeTexOBj = packet.Label("", kHeading, {480, 70}).Top(176);
-  window.coinNumTex = packet.Label("", kPacketAmount.Sized(108), kAmountSize).Top(296);
-  packet.Label("存入红包余额，攒够可提现", kNote).Top(418);
+  window.noticeTexOBj = packet.Label("", kHeading, {480, 70}).Top(190);
+  window.coinNumTex = packet.Label("", kPacketAmount.Sized(108), kAmountSize).Top(314);
+  packet.Label("存入红包余额，攒够可提现", kBody.Sized(32)).Top(440);
   const auto video = packet.VideoButton("ClickDoubleGetCoinBtn", "看视频领取")
                          .Top(706)
                          .Calls(window, &UIGameRedpackge::ClickDoubleGetCoinBtn);

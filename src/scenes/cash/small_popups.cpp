@@ -54,8 +54,10 @@ void BuildIllegalDevice(UIRBIIIegalDeviceTips&, Dialog& dialog) {
 void BuildLevelUp(UIUserLvUp& window, Dialog& dialog) {
   dialog.FestiveTitle("恭喜升级");
   const Box stage = dialog.Group("badges", {740, 420});
-  Rays(stage, 620).At(170, 40).Tinted(kGold);
-  window.imgPre = stage.Picture("ui/badge_0", {190, 190}).At(-240, 30);
+  Rays(stage, 520).At(170, 40).Tinted(kGold);
+  const auto formerBadge = stage.Picture("ui/badge_0", {190, 190}).At(-240, 30);
+  formerBadge.Picture("ui/star", {62, 62}).At(0, -2);
+  window.imgPre = formerBadge;
   window.lvPre = stage.Label("", kOnRed.Sized(48)).At(-240, -110);
   stage.Picture("ui/arrow").At(-66, 30);
   const auto badge = stage.Picture("ui/badge_0", {310, 310}).At(170, 40);
