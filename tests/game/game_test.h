@@ -1,0 +1,50 @@
+// The fixture of the tests that begin on the main screen, with a saved game of their choosing.
+#pragma once
+
+#include "driver/play_test.h"
+#include "framework/saves/game_save.h"
+#include "framework/saves/stored_record.h"
+
+class GameTest : public PlayTest {
+ protected:
+  // A player who is signed in and has had the tutorial and the welcome packet.
+  GameTest() {
+    StoreInt("Signin", 1);
+    Service("newUser", "false");
+    save.isTutorial = true;
+  }
+
+  void StartWithSave() {
+    Store(SaveKey(), json::Write(save));
+    Resume();
+  }
+
+  // Starts on what is stored, and waits for the loading screen to give way.
+  void Resume() {
+    Start();
+    Wait(2.6);
+  }
+
+  // Taps, and waits for a window to pop in or out.
+  void Click(std::string_view target) {
+    Tap(target);
+    Wait(0.5);
+  }
+
+  void WatchVideo(std::string_view button) {
+    Tap(button);
+    Wait(4.5);
+  }
+
+  // What a restart would find.
+  GameSave::SaveData Stored() const {
+    return json::Read<GameSave::SaveData>(::Store::Game().GetString(SaveKey())).value();
+  }
+
+  bool IsOpen(const std::string& window) const { return std::ranges::count(Windows(), window) > 0; }
+
+  GameSave::SaveData save;
+
+ private:
+  static std::string SaveKey() { return RecordKey<GameSave::SaveData>("game"); }
+};

@@ -1,0 +1,174 @@
+#include "game/game_manager.h"
+#include "game/game_test.h"
+#include "game/popups/ui_unlock.h"
+#include "game/popups/video_offers.h"
+#include "ui/windows/ui_manager.h"
+
+using namespace testing;
+
+namespace {
+
+class PopupsTest : public GameTest {
+ protected:
+  // Fish that earn 10 a second, left at 7:30 for a start at 10:00.
+  void ComeBackToThePond() {
+    save.fishInPoorList[0] = 1;
+    save.fishInPoorList[1] = 3;
+    save.signTime = "2026/3/1 7:30:02";
+    StartWithSave();
+  }
+
+  // What the tap adds to the stored coins.
+  double Gain(std::string_view button) {
+    const double before = Stored().coins;
+    Tap(button);
+    return Stored().coins - before;
+  }
+
+  UIUnlock& Unlock() { return *UIManager::Instance().OpenWindow<UIUnlock>(); }
+};
+
+TEST_F(PopupsTest, OfflineEarningsCanOnlyBeCollectedAndOnlyOnce) {
+  ComeBackToThePond();
+  EXPECT_THAT(Texts("UIOffline"), AllOf(Contains(HasSubstr("2小时30分钟")), Contains("+45K")));
+  EXPECT_THAT(TouchableControls(), Each(Field(&Object::name, AnyOf("ClickGetBtn",
+                                                                   "ClickDoubleGetBtn", "native"))));
+  EXPECT_EQ(Gain("ClickDoubleGetBtn"), 90000);
+  TryTap("ClickDoubleGetBtn");
+  TryTap("ClickGetBtn");
+  EXPECT_EQ(Stored().coins, save.coins + 90000);
+
+  Quit();
+  Resume();
+  EXPECT_THAT(Texts("UIOffline"), Contains(HasSubstr("0小时0分钟")));
+}
+
+TEST_F(PopupsTest, OfflineEarningsOutlastLeavingWithTheWindowOpen) {
+  ComeBackToThePond();
+  Wait(120);  // This is time played, not time away.
+  Quit();
+  Wait(3600);
+  Resume();
+  EXPECT_THAT(Texts("UIOffline"), Contains(HasSubstr("3小时30分钟")));
+
+  SendRelogin();
+  Wait(1);
+  Click("UIReloginAlert/btnBack");
+  Tap("toggle");
+  Tap("OnSingin");
+  Wait(3);
+  EXPECT_NEAR(Gain("UIOffline/ClickGetBtn"), 63000, 50);
+}
+
+TEST_F(PopupsTest, TheShopOpensOnWhatCanBeBought) {
+  save.coins = 1e20;
+  for (const auto& [best, lastOnSale] : {std::pair{0, 0}, {7, 5}, {20, 18}, {33, 31}}) {
+    SCOPED_TRACE(best);
+    save.unLockLevel = best;
+    StartWithSave();
+    for (int visit = 0; visit < 2; ++visit) {
+      Click("shop");
+      const std::string row = "row" + std::to_string(lastOnSale);
+      Tap(row + "/buyBtn");
+      EXPECT_EQ(Stored().levelNowList[visit], lastOnSale);
+      EXPECT_THAT(Texts("row" + std::to_string(lastOnSale + 1)), Contains("未解锁"));
+      // A fling that is still running must not carry the next visit away.
+      Drag(row, "row" + std::to_string(lastOnSale + 1));
+      Click("UIShop/Close");
+    }
+    EXPECT_EQ(Stored().levelNowList[2], kEmptyCell);
+    Quit();
+  }
+}
+
+TEST_F(PopupsTest, AnOfferPaysOnlyForAWatchedVideoAndGivesTheBannerBack) {
+  StartWithSave();
+  int released = 0;
+  UIManager& windows = UIManager::Instance();
+  const struct {
+    std::string name, button;
+    Action open;
+    double coins;
+  } offers[] = {
+      {"UIAddCoin", "ClickGetBtn", [&] { windows.OpenWindow<UIAddCoin>()->Init(550); }, 550},
+      {"UICoinFish", "ClickGetBtn",
+       [&] { windows.OpenWindow<UICoinFish>()->Init(600, [&] { ++released; }); }, 600},
+      {"UIAuoMix", "ClickAutoMixBtn", [&] { Tap("autoBtn"); }, 0},
+  };
+  for (const auto& offer : offers) {
+    SCOPED_TRACE(offer.name);
+    const GameSave::SaveData before = Stored();
+    offer.open();
+    Wait(0.5);
+    EXPECT_THROW(Find("Adverts/banner"), Error);
+    Service("video", "error");
+    WatchVideo(offer.name + "/" + offer.button);
+    EXPECT_EQ(Stored(), before);
+
+    Service("video", "ok");
+    WatchVideo(offer.name + "/" + offer.button);
+    EXPECT_EQ(Stored().coins, before.coins + offer.coins);
+    EXPECT_FALSE(IsOpen(offer.name));
+    EXPECT_NO_THROW(Find("Adverts/banner"));
+  }
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(Stored().autoMixCount, 19);
+}
+
+TEST_F(PopupsTest, AutoMergeIsRefusedOnceTheDaysVideosAreUsed) {
+  save.autoMixCount = 1;
+  save.autoMixEndTime = "2026/3/1 9:00:00";
+  StartWithSave();
+  Click("autoBtn");
+  WatchVideo("ClickAutoMixBtn");
+  Click("autoBtn");
+  Click("ClickAutoMixBtn");
+  EXPECT_THAT(Texts(), IsSupersetOf({"今日剩余0次", "今日剩余次数不足，明日再来"}));
+  Click("ClickCloseBtn");
+  Wait(1);
+  Click("Adverts/closeCard");
+
+  Clock("2026-03-02T10:01:00");
+  Click("autoBtn");
+  EXPECT_THAT(Texts(), Contains("今日剩余20次"));
+}
+
+TEST_F(PopupsTest, AnUnlockPaysCoinsOrARedPacketButNotBoth) {
+  StartWithSave();
+  Unlock().Init(10);
+  Wait(2);
+  EXPECT_THAT(Texts("UIUnlock"), IsSupersetOf({"LV11 河豚", "领取+30K金币"}));
+  WatchVideo("ClickRPGetBtn");
+  EXPECT_FALSE(IsOpen("UIUnlock"));
+  EXPECT_EQ(Stored().fakeRPNum, 10000);
+  EXPECT_EQ(Stored().coins, save.coins);
+}
+
+TEST_F(PopupsTest, UnlocksThatOverlapEachKeepTheirRewardAndTheLevelAward) {
+  StartWithSave();
+  Unlock().Init(5);
+  Wait(0.7);
+  Unlock().Init(UIUnlock::kDragonLevel);
+  Wait(2);
+  EXPECT_THAT(Stored().dragonNumList, UnorderedElementsAre(1, 0, 0, 0, 0));
+
+  Service("latency", "10");  // Keeps the award's popup out of the way.
+  EXPECT_EQ(Gain("UIUnlock/ClickGetBtn"), 460);
+  EXPECT_TRUE(std::exchange(GameManager::Instance().isReawd, false));
+  Wait(2);
+  EXPECT_THAT(Texts("UIUnlock"), Contains(StartsWith("神龙赐福 — ")));
+  EXPECT_GT(Gain("UIUnlock/ClickGetBtn"), 1e13);
+  Wait(0.5);
+  EXPECT_FALSE(IsOpen("UIUnlock"));
+  EXPECT_FALSE(GameManager::Instance().isReawd);
+}
+
+TEST_F(PopupsTest, TheCoinGiftPaysWhatItShows) {
+  StartWithSave();
+  Open("UILessCoins");
+  Wait(0.5);
+  EXPECT_THAT(Texts("UILessCoins"), Contains("X500"));
+  EXPECT_EQ(Gain("UILessCoins/ClickGetBtn"), 500);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "cash/managers/wechat_data_manager.h"
+#include "driver/play_test.h"
+#include "engine/core/scene.h"
+#include "engine/draw/image.h"
+#include "engine/platform/device.h"
+#include "framework/settings/url_config.h"
+#include "game/start/ui_loading.h"
+
+using namespace testing;
+
+namespace {
+
+class LoadingTest : public PlayTest {
+ protected:
+  void AgreeAndSignIn() {
+    Tap("toggle");
+    Tap("OnSingin");
+  }
+};
+
+TEST_F(LoadingTest, SigningInNeedsTheAgreementAndIsRemembered) {
+  StoreInt("Signin", 2);
+  Start();
+  Tap("ClickYinsiZhengce");
+  EXPECT_EQ(Device::Current().openedAddress, URLConfig::I().userPrivacy);
+  Tap("ClickYonghuXieyi");
+  EXPECT_EQ(Device::Current().openedAddress, URLConfig::I().userAgreement);
+
+  // The second tap gives the notice its whole time again.
+  Calls();
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap("OnSingin");
+    Wait(1.2);
+    EXPECT_THAT(Texts(), Contains(HasSubstr("请先勾选")));
+  }
+  Wait(1);
+  EXPECT_THAT(Texts(), Not(Contains(HasSubstr("请先勾选"))));
+  EXPECT_THAT(Calls(), IsEmpty());
+
+  AgreeAndSignIn();
+  Wait(3);
+  EXPECT_EQ(scenes::CurrentName(), "Game");
+  const std::string name = WeChatDataManager::Instance().weChatData.wechatname;
+  EXPECT_NE(name, "");
+
+  Quit();
+  Start();
+  EXPECT_EQ(WeChatDataManager::Instance().weChatData.wechatname, name);
+  EXPECT_THAT(TouchableControls(), IsEmpty());
+  Wait(1);
+  EXPECT_NEAR(Find("UILoading").Need<UILoading>().uiBar->fillAmount, 0.5, 0.02);
+  Wait(0.9);
+  EXPECT_EQ(scenes::CurrentName(), "Loading");
+  Wait(0.2);
+  EXPECT_EQ(scenes::CurrentName(), "Game");
+}
+
+TEST_F(LoadingTest, AFailedOrUnansweredSignInCanBeTriedAgain) {
+  Start();
+  Tap("toggle");
+  for (const auto& [answer, seconds] : {std::pair{"fail", 0.5}, {"silent", 30.5}}) {
+    Service("login", answer);
+    Tap("OnSingin");
+    EXPECT_THAT(TouchableControls(), IsEmpty());
+    Wait(seconds);
+    EXPECT_THAT(Texts("loginFailNotice"), SizeIs(3)) << "a title, the reason and a button";
+    Tap("ClickOkBtn");
+    Wait(0.5);
+    EXPECT_EQ(Saved("Signin"), "null");
+  }
+  Service("login", "ok");
+  Tap("OnSingin");
+  Wait(3);
+  EXPECT_EQ(scenes::CurrentName(), "Game");
+}
+
+TEST_F(LoadingTest, AnAnswerAfterTheDeadlineStillSignsIn) {
+  Start();
+  Service("latency", "35");
+  AgreeAndSignIn();
+  Wait(34);
+  EXPECT_THAT(Texts(), Contains("登录失败"));
+  Wait(2);
+  EXPECT_THAT(Texts(), Not(Contains("登录失败")));
+  Wait(2);
+  EXPECT_EQ(scenes::CurrentName(), "Game");
+}
+
+TEST_F(LoadingTest, TheAntiAddictionKitStartsOnlyWhereItIsRequired) {
+  const struct {
+    const char *isRealName, *ibu, *channel;
+    bool starts;
+  } cases[] = {
+      {"false", "false", "baidu", false},
+      {"true", "true", "baidu", false},
+      {"true", "false", "local", false},
+      {"true", "false", "baidu", true},
+  };
+  for (const auto& c : cases) {
+    Setting("isRealName", c.isRealName);
+    Service("ibu", c.ibu);
+    Service("channel", c.channel);
+    Start();
+    Wait(1);
+    EXPECT_EQ(Saved("GUID_TAPTAP") != "null", c.starts) << c.isRealName << c.ibu << c.channel;
+    Quit();
+  }
+}
+
+}  // namespace
