@@ -80,7 +80,7 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnDisable() {
-  GameSave::Data().signTime = wallclock::Now().Text();
+  GameSave::Data().signTime = wallclock::Now().PlusSeconds(-uncollectedSeconds).Text();
   GameSave::Save();
 }
 
