@@ -2,6 +2,7 @@
 #pragma once
 
 #include "driver/play_test.h"
+#include "engine/core/object.h"
 #include "framework/saves/game_save.h"
 #include "framework/saves/stored_record.h"
 

@@ -75,6 +75,7 @@ void BuildDragonCard(const Box& grid, int dragon) {
 
 void BuildDragonActivity(UIDragonActivity& window, Dialog& dialog) {
   dialog.FestiveTitle("神龙赐福", 960);
+  dialog.object().anchoredPosition.y = -20;  // No advert shows below this one.
   dialog.Label("集齐五条神龙，赢万元红包", kOnRed.Sized(52));
   window.activityTimerTex = dialog.Label("", kOnRed.Sized(32));
   const Box grid = dialog.Group("dragonGrid", {840, 514});
@@ -87,7 +88,7 @@ void BuildDragonActivity(UIDragonActivity& window, Dialog& dialog) {
   dialog.TextButton("ClickCompleteBtn", "召唤神龙", kGoldButton)
       .Calls(window, &UIDragonActivity::ClickCompleteBtn);
 
-  const auto rules = dialog.Picture("ui/card", {840, 290}).List({800, 244}).At(0, 4);
+  const auto rules = dialog.Picture("ui/card", {840, 400}).List({800, 356}).At(0, 4);
   window.ruleTxt = Box(*rules->content).Paragraph("", 740, kBody.Sized(30)).Aligned(Align::kLeft);
   dialog.CloseButton("Close").Calls(window, &UIDragonActivity::Close);
 }

@@ -26,8 +26,8 @@ void BuildSea(UILoading& loading, const Box& screen) {
 
 // The line is part of the toggle, so that its words can be tapped too and are hidden with it.
 void BuildAgreement(UILoading& loading, const Box& screen) {
-  const auto toggle = screen.CheckBox("toggle").Bottom(205, -400);
-  const auto plate = toggle.Picture("ui/pill", {920, 100}).At(400, 0).Touchable();
+  const auto toggle = screen.CheckBox("toggle").Bottom(170, -400);
+  const auto plate = toggle.Picture("ui/toast", {930, 104}).At(400, 0).Touchable();
   plate.object().MoveToBack();
   plate.Label("我已阅读并同意", kOnWater.Sized(34)).Left(236);
   constexpr TextStyle kLink{34, kGold, kNavy};
@@ -43,7 +43,7 @@ void BuildAgreement(UILoading& loading, const Box& screen) {
 
 void BuildSignIn(UILoading& loading, const Box& screen) {
   const auto button = screen.TextButton("OnSingin", "", kGreenButton, {600, 160})
-                          .Bottom(365)
+                          .Bottom(345)
                           .Calls(loading, &UILoading::OnSingin);
   const Box face = button.Row(18).At(0, 8);
   face.Picture("ui/chat", Vec2(84));
@@ -52,7 +52,7 @@ void BuildSignIn(UILoading& loading, const Box& screen) {
   loading.WXLoginBtn = button;
 
   BuildAgreement(loading, screen);
-  const auto notice = Toast(screen.Group("agreementNotice").Bottom(540));
+  const auto notice = Toast(screen.Group("agreementNotice").Bottom(520));
   notice->text = "请先勾选同意用户协议和隐私政策";
   loading.SuccTex = notice.object().Parent();
 }
@@ -87,12 +87,6 @@ void BuildLoadingScene() {
   screen.Add<Canvas>();
   auto& loading = screen.Add<UILoading>();
   BuildSea(loading, screen);
-  screen
-      .Label(
-          "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
-          "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
-          kBody.Sized(28), {1000, 90})
-      .Bottom(76);
   BuildSignIn(loading, screen);
   BuildProgress(loading, screen);
   BuildWait(loading, screen);

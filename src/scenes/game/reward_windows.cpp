@@ -19,7 +19,7 @@ Node<Image> MergingFish(const Box& stage) {
 
 void BuildUnlock(UIUnlock& window, Dialog& dialog) {
   dialog.Bare({1000, 1300});
-  dialog.Pop().darkImage->color.a = 0.85f;
+  dialog.Pop().darkImage->color.a = 0.94f;
 
   const Box stage = dialog.Group("stage").At(0, 130);
   Rays(stage, 1000).At(0, 70).Tinted(kGold);

@@ -89,8 +89,8 @@ void BuildPondPage(UIGuideTutorial& window, const Box& page) {
   const auto hand = Hand(page, CellCentre(kToCell) + Vec2(70, -90));
   Breathe(hand, 0.14f);
   window.finger3 = hand;
-  window.btnNext = page.LinkButton("OnClickNext", "跳过 >", kOnWater, 200)
-                       .Bottom(CellCentre(kToCell).y + 40, 400)
+  window.btnNext = page.TextButton("OnClickNext", "跳过", kBlueButton, {180, 96})
+                       .Bottom(CellCentre(kToCell).y, 370)
                        .Calls(window, &UIGuideTutorial::OnClickNext);
 }
 

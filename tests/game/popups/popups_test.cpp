@@ -87,7 +87,7 @@ TEST_F(PopupsTest, AnOfferPaysOnlyForAWatchedVideoAndGivesTheBannerBack) {
   UIManager& windows = UIManager::Instance();
   const struct {
     std::string name, button;
-    Action open;
+    ::Action open;
     double coins;
   } offers[] = {
       {"UIAddCoin", "ClickGetBtn", [&] { windows.OpenWindow<UIAddCoin>()->Init(550); }, 550},
