@@ -1,5 +1,8 @@
 #include "game/popups/popup_rules.h"
 
+#include <set>
+
+#include "game/board/board_rules.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -68,6 +71,21 @@ TEST_F(PopupRulesTest, CollectionsCountKindsOfDragonAndNotDragons) {
     game.dragonNumList = c.dragons;
     EXPECT_EQ(rules::CollectedCount(game), c.collected);
     EXPECT_EQ(rules::DragonPercent(game), c.percent);
+  }
+}
+
+TEST_F(PopupRulesTest, ADragonIsOfANewKindUntilThreeAreOwned) {
+  const std::pair<std::vector<int>, std::set<int>> cases[] = {
+      {{0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}},
+      {{5, 0, 0, 1, 0}, {1, 2, 4}},
+      {{1, 2, 0, 1, 0}, {0, 1, 3}},
+  };
+  for (const auto& [owned, possible] : cases) {
+    rules::Game game;
+    game.dragonNumList = owned;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 200; ++draw) drawn.insert(board::RandomDragon(game));
+    EXPECT_EQ(drawn, possible);
   }
 }
 

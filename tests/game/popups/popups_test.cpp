@@ -1,3 +1,4 @@
+#include "game/board/board_rules.h"
 #include "game/game_manager.h"
 #include "game/game_test.h"
 #include "game/popups/ui_unlock.h"
@@ -73,7 +74,9 @@ TEST_F(PopupsTest, TheShopOpensOnWhatCanBeBought) {
       EXPECT_EQ(Stored().levelNowList[visit], lastOnSale);
       EXPECT_THAT(Texts("row" + std::to_string(lastOnSale + 1)), Contains("未解锁"));
       // A fling that is still running must not carry the next visit away.
-      Drag(row, "row" + std::to_string(lastOnSale + 1));
+      Press({400, 800});
+      for (const float y : {900.0f, 1200.0f, 1500.0f}) Move({400, y});
+      Release();
       Click("UIShop/Close");
     }
     EXPECT_EQ(Stored().levelNowList[2], kEmptyCell);
@@ -146,21 +149,27 @@ TEST_F(PopupsTest, AnUnlockPaysCoinsOrARedPacketButNotBoth) {
 
 TEST_F(PopupsTest, UnlocksThatOverlapEachKeepTheirRewardAndTheLevelAward) {
   StartWithSave();
+  Service("latency", "10");  // Keeps the award's popup out of the way.
   Unlock().Init(5);
   Wait(0.7);
-  Unlock().Init(UIUnlock::kDragonLevel);
-  Wait(2);
-  EXPECT_THAT(Stored().dragonNumList, UnorderedElementsAre(1, 0, 0, 0, 0));
-
-  Service("latency", "10");  // Keeps the award's popup out of the way.
-  EXPECT_EQ(Gain("UIUnlock/ClickGetBtn"), 460);
-  EXPECT_TRUE(std::exchange(GameManager::Instance().isReawd, false));
-  Wait(2);
-  EXPECT_THAT(Texts("UIUnlock"), Contains(StartsWith("神龙赐福 — ")));
-  EXPECT_GT(Gain("UIUnlock/ClickGetBtn"), 1e13);
+  Unlock().Init(6);
+  for (const auto& [coins, isAwarded] : {std::pair{460, true}, {1058, false}}) {
+    Wait(2);
+    EXPECT_EQ(Gain("UIUnlock/ClickGetBtn"), coins);
+    EXPECT_EQ(std::exchange(GameManager::Instance().isReawd, false), isAwarded);
+  }
   Wait(0.5);
   EXPECT_FALSE(IsOpen("UIUnlock"));
-  EXPECT_FALSE(GameManager::Instance().isReawd);
+}
+
+TEST_F(PopupsTest, ADragonIsStoredBeforeItIsShown) {
+  save.dragonNumList = {1, 0, 0, 1, 0};
+  StartWithSave();
+  Unlock().Init(UIUnlock::kDragonLevel);
+  EXPECT_THAT(Stored().dragonNumList, UnorderedElementsAre(1, 1, 1, 0, 0));
+  Wait(2);
+  EXPECT_THAT(Texts("UIUnlock"), Contains(StartsWith("神龙赐福 — ")));
+  EXPECT_EQ(Gain("UIUnlock/ClickGetBtn"), 2 * board::PriceOf(31));
 }
 
 TEST_F(PopupsTest, TheCoinGiftPaysWhatItShows) {

@@ -1,5 +1,10 @@
 #include "cash/managers/wechat_data_manager.h"
+#include "cash/managers/frb_manager_server.h"
+#include "cash/stages/frb_config.h"
 #include "driver/play_test.h"
+#include "engine/core/object.h"
+#include "framework/events/rb_event_manager.h"
+#include "sdk/keys/rb_events.h"
 #include "engine/core/scene.h"
 #include "engine/draw/image.h"
 #include "engine/platform/device.h"
@@ -84,6 +89,30 @@ TEST_F(LoadingTest, AnAnswerAfterTheDeadlineStillSignsIn) {
   EXPECT_THAT(Texts(), Not(Contains("登录失败")));
   Wait(2);
   EXPECT_EQ(scenes::CurrentName(), "Game");
+}
+
+TEST_F(LoadingTest, AfterAReloginARedPacketStillArrivesOnce) {
+  Start();
+  AgreeAndSignIn();
+  Wait(3);
+  const size_t stages = RBSDKWrapper::FRBConfig::I().fRBConfig().size();
+  SendRelogin();
+  Wait(1);
+  Tap("UIReloginAlert/btnBack");
+  Wait(1);
+  AgreeAndSignIn();
+  Wait(3);
+
+  struct Counter {
+    int packets = 0;
+    void Count() { ++packets; }
+  } counter;
+  const Subscription listening = RBEventManager::Subscribe(
+      RBEvents::FRBServer_RedPackerReward_Dirty, counter, &Counter::Count);
+  FRBManagerServer::I().GetRedPacketReward();
+  Wait(1);
+  EXPECT_EQ(counter.packets, 1);
+  EXPECT_EQ(RBSDKWrapper::FRBConfig::I().fRBConfig().size(), stages);
 }
 
 TEST_F(LoadingTest, TheAntiAddictionKitStartsOnlyWhereItIsRequired) {
