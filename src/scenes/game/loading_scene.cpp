@@ -55,6 +55,7 @@ void BuildSignIn(UILoading& loading, const Box& screen) {
   const auto notice = Toast(screen.Group("agreementNotice").Bottom(520));
   notice->text = "请先勾选同意用户协议和隐私政策";
   loading.SuccTex = notice.object().Parent();
+  loading.SuccTex->SetScale(0.6f);
 }
 
 void BuildProgress(UILoading& loading, const Box& screen) {

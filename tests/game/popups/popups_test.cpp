@@ -13,6 +13,8 @@ class PopupsTest : public GameTest {
  protected:
   // Fish that earn 10 a second, left at 7:30 for a start at 10:00.
   void ComeBackToThePond() {
+    save.levelNowList[0] = save.levelNowList[1] = kPondCell;
+    save.cellNowNum = 2;
     save.fishInPoorList[0] = 1;
     save.fishInPoorList[1] = 3;
     save.signTime = "2026/3/1 7:30:02";
@@ -32,8 +34,8 @@ class PopupsTest : public GameTest {
 TEST_F(PopupsTest, OfflineEarningsCanOnlyBeCollectedAndOnlyOnce) {
   ComeBackToThePond();
   EXPECT_THAT(Texts("UIOffline"), AllOf(Contains(HasSubstr("2小时30分钟")), Contains("+45K")));
-  EXPECT_THAT(TouchableControls(), Each(Field(&Object::name, AnyOf("ClickGetBtn",
-                                                                   "ClickDoubleGetBtn", "native"))));
+  EXPECT_THAT(TouchableControls(),
+              Each(Field(&Object::name, AnyOf("ClickGetBtn", "ClickDoubleGetBtn", "native"))));
   EXPECT_EQ(Gain("ClickDoubleGetBtn"), 90000);
   TryTap("ClickDoubleGetBtn");
   TryTap("ClickGetBtn");

@@ -1,15 +1,15 @@
-#include "cash/managers/wechat_data_manager.h"
 #include "cash/managers/frb_manager_server.h"
+#include "cash/managers/wechat_data_manager.h"
 #include "cash/stages/frb_config.h"
 #include "driver/play_test.h"
 #include "engine/core/object.h"
-#include "framework/events/rb_event_manager.h"
-#include "sdk/keys/rb_events.h"
 #include "engine/core/scene.h"
 #include "engine/draw/image.h"
 #include "engine/platform/device.h"
+#include "framework/events/rb_event_manager.h"
 #include "framework/settings/url_config.h"
 #include "game/start/ui_loading.h"
+#include "sdk/keys/rb_events.h"
 
 using namespace testing;
 
