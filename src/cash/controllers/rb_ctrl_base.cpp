@@ -1,6 +1,5 @@
 // What the two controllers do alike.
 #include "cash/apps/ui_rb_download_reward.h"
-#include "cash/common/ui_alert_open.h"
 #include "cash/controllers/rb_ctrl.h"
 #include "cash/gain/ui_rb_gain_red_bag.h"
 #include "cash/login/login_alerts.h"
@@ -67,7 +66,7 @@ void RBCtrlBase::ADShow_RedBag() {
 // A window that is on its way out has flown its coins already, so it opens afresh.
 void RBCtrlBase::ShowGain(bool isTrue) {
   UIRBGainRedBag& window = *UIManager::Instance().GetWindow<UIRBGainRedBag>();
-  if (!window.object().Need<UIAlertOpen>().IsOpen()) {
+  if (!window.IsOpen()) {
     window.Open(isTrue);
   } else if (isTrue) {
     window.RefreshTrueData();

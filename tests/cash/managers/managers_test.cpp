@@ -50,7 +50,8 @@ TEST_F(ManagersTest, TheFlavourDecidesTheModeOnlyWhenTheServiceDoesNot) {
   for (const std::string flavour : {"50", "7"}) {
     Setting("type", flavour);
     Enter();
-    for (const auto& [tof, isTrue] : {std::pair{"-1", false}, {"0", flavour == "50"}, {"1", true}}) {
+    for (const auto& [tof, isTrue] :
+         {std::pair{"-1", false}, {"0", flavour == "50"}, {"1", true}}) {
       Service("tof", tof);
       Manager().ToF();
       EXPECT_EQ(Manager().isOpen, isTrue) << flavour << " " << tof;

@@ -28,8 +28,8 @@ TEST_F(CashWidgetsTest, ABalanceShowsOnlyARiseAsAGain) {
 }
 
 TEST_F(CashWidgetsTest, WhatIsLeftToEarnStopsAtZero) {
-  for (const auto& [packets, note] : {std::pair{"12300", "再赚1.77元，可提现3元"},
-                                      {"99990000", "再赚0.00元，可提现3元"}}) {
+  for (const auto& [packets, note] :
+       {std::pair{"12300", "再赚1.77元，可提现3元"}, {"99990000", "再赚0.00元，可提现3元"}}) {
     Service("redPackets", packets);
     Enter();
     EXPECT_THAT(Texts("FRBInfoRoot"), Contains(note));
