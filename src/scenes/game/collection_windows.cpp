@@ -30,7 +30,7 @@ Node<Text> Figure(const Node<Image>& fill) {
 void BuildMapEntry(const Box& grid, int fishId) {
   const Box card = grid.Picture("ui/card");
   auto& entry = card.Add<fishItem>();
-  entry.icon = Greyable(card.Picture("").At(0, 14).Scaled(0.84f));
+  entry.icon = Greyable(card.Picture("").At(0, 6).Scaled(0.8f));
   entry.levelNumTex = card.Label("", kBody.Sized(32), {180, 48}).Bottom(42);
   card.Label(IsFishLevel(fishId) ? fmt::format("LV.{}", fishId + 1) : "神龙", kNote.Sized(28))
       .Top(28);
