@@ -40,6 +40,9 @@ class Component : public Tracked {
   virtual const Graphic* AsGraphic() const { return nullptr; }
 
  protected:
+  // Editing time: scene data has just been written, and nothing in it has been created yet. It may
+  // come more than once, and never comes for a clone or for a component that code adds later.
+  virtual void OnValidate() {}
   // Once, when the object first becomes active, even if the component is disabled.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

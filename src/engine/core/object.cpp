@@ -32,7 +32,12 @@ Object& Object::AddChild(std::string name, const Blueprint& build) {
 void Object::Build(const Blueprint& build) {
   building_ = true;
   RefreshActive();
-  AtBoundary([&] { build(*this); });
+  AtBoundary([&] {
+    build(*this);
+    for (Component* component : GetAllBelow<Component>(Search::kInactiveToo)) {
+      if (!component->IsCreated()) component->OnValidate();
+    }
+  });
   building_ = false;
   RefreshActive();
 }

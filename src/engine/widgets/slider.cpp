@@ -14,18 +14,37 @@ void Slider::SetValue(float value) {
   if (changed) onValueChanged(value);
 }
 
+Vec3 Slider::FillEnd() const {
+  const Object& track = fill ? fill->object() : object();
+  const Rect rect = track.LocalRect();
+  Vec2 end = rect.Center();
+  end[Axis()] = rect.min[Axis()] + rect.size[Axis()] * AlongAxis(Share());
+  return track.ToWorld({end, 0});
+}
+
 void Slider::OnDrag(const PointerEvent& event) {
   const Rect track = object().LocalRect();
-  const float x = object().ToLocal({event.position, 0}).x;
-  SetValue(std::lerp(minValue, maxValue, (x - track.min.x) / track.size.x));
+  const Vec2 shares = (Vec2(object().ToLocal({event.position, 0})) - track.min) / track.size;
+  SetValue(std::lerp(minValue, maxValue, AlongAxis(shares[Axis()])));
 }
 
 void Slider::Show() {
-  const float range = maxValue - minValue;
-  const float share = range > 0 ? std::clamp((value_ - minValue) / range, 0.0f, 1.0f) : 0;
+  using enum Image::Fill;
+  constexpr Image::Fill kFills[] = {kFromLeft, kFromRight, kFromBottom, kFromTop};
   if (fill) {
-    if (fill->fill == Image::Fill::kNone) fill->fill = Image::Fill::kFromLeft;
-    fill->fillAmount = share;
+    if (fill->fill == kNone) fill->fill = kFills[static_cast<int>(direction)];
+    fill->fillAmount = Share();
   }
-  if (knob) knob->anchorMin.x = knob->anchorMax.x = share;
+  if (knob) knob->anchorMin[Axis()] = knob->anchorMax[Axis()] = AlongAxis(Share());
+}
+
+float Slider::Share() const {
+  const float range = maxValue - minValue;
+  return range > 0 ? std::clamp((value_ - minValue) / range, 0.0f, 1.0f) : 0;
+}
+
+float Slider::AlongAxis(float share) const {
+  const bool isReversed =
+      direction == Direction::kRightToLeft || direction == Direction::kTopToBottom;
+  return isReversed ? 1 - share : share;
 }
