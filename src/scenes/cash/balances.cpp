@@ -24,10 +24,11 @@ BalancePill AddPill(const Box& widget, std::string_view sprite, Vec2 iconSize) {
   return {button.Picture(sprite, iconSize).Left(34).Turned(8), amount};
 }
 
-// Rises towards the pill from `depth` below it.
+// Rises towards the pill from below.
 template <class Tip>
-Node<Tip> GainTip(const Box& widget, float depth = 106) {
-  const auto words = widget.Label("", kCoins.Sized(42)).Named("gainTip").At(-14, -depth).Hidden();
+Node<Tip> GainTip(const Box& widget, Vec2 start = {-14, -106}) {
+  const auto words =
+      widget.Label("", kCoins.Sized(42)).Named("gainTip").At(start.x, start.y).Hidden();
   const auto tip = As<Tip>(words);
   tip->txtInfo = words;
   return tip;
@@ -69,7 +70,7 @@ Node<Object> FalseBalance(const Box& parent) {
   balance.trsFRedBagRoot = icon.object();
   balance.txtFRB = amount;
   balance.goMoneyBomb = CashBurst(StarBurst(icon, 110));
-  balance.goFlyTipRoot = GainTip<UIFlyTipRoot>(widget, 152);
+  balance.goFlyTipRoot = GainTip<UIFlyTipRoot>(widget, {-90, -152});
   return widget;
 }
 

@@ -52,6 +52,8 @@ void BuildTopBar(UIGameMain& window, const Box& root) {
   window.addCoinsNumOneSecondTex = counter.Label("", {38, Color::Hex(0xB8FF8A), kNavy}, {220, 70})
                                        .Right(138, 2)
                                        .Aligned(Align::kRight);
+  // Their gain tips rise over the counter.
+  balances.object().MoveToFront();
 }
 
 void BuildSideButtons(UIGameMain& window, const Box& root) {
