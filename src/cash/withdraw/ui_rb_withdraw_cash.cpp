@@ -13,6 +13,7 @@
 #include "engine/draw/text.h"
 #include "engine/platform/store.h"
 #include "engine/platform/strings.h"
+#include "engine/widgets/scroll_view.h"
 #include "framework/events/rb_event_manager.h"
 #include "framework/settings/url_config.h"
 #include "sdk/keys/rb_ad_type.h"
@@ -63,6 +64,7 @@ void UIRBWithdrawCash::Open(bool isRunTurntable) {
   PlayVoiceTipOnce();
   UIManager::Instance().RefreshDialogNums();
   object().MoveToFront();
+  scrollView->SetNormalizedPosition({0, 1});
 
   const bool isByLevel = RBManager::I().openSeverWithdraw;
   uIWithdrawCashRoot->Open(isTrueOpen && isByLevel);

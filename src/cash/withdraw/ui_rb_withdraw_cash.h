@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 
+class ScrollView;
 class Text;
 class UIFWithdrawCashRoot;
 class UIWithdrawCashRoot;
@@ -14,6 +15,8 @@ class UIRBWithdrawCash : public Component {
   Handle<UIFWithdrawCashRoot> uIFWithdrawCashRoot;
   Handle<UIWithdrawCashRootOld> uIWithdrawCashRootOld;
   Handle<Text> txtGameIntro;
+  // Holds the panels and the rules.
+  Handle<ScrollView> scrollView;
 
   void Open(bool isRunTurntable = false);
   void Close();

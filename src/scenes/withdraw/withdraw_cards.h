@@ -15,7 +15,7 @@ struct TierCard {
   Node<Text> amount;
   // At child path 0/1/0, on a tag of its own.
   Node<Text> tries;
-  // A gold frame with a tick, hidden.
+  // A green frame with a tick, hidden.
   Node<Image> chosen;
 };
 

@@ -37,24 +37,25 @@ Node<Text> LeftLabel(const Box& parent, std::string text, TextStyle style, Vec2 
 // The red head of a panel, with its video button. Returns the label for the amount.
 Node<Text> Balance(WithdrawPanel& panel, std::string title, std::string_view icon, Vec2 iconSize,
                    const char* videoName, std::string videoCaption) {
-  constexpr float kIconCentre = 104, kTextLeft = 196;
+  constexpr float kIconCentre = 92, kTextLeft = 176;
   const Box head = Box(panel.object()).Picture("ui/balance_plate", {kInnerWidth, 168});
-  head.Picture("ui/glow", {190, 160}).Left(kIconCentre, 4).Tinted(kGold);
+  head.Picture("ui/circle", {126, 126}).Left(kIconCentre, 4).Tinted(kGold);
+  head.Picture("ui/circle", {114, 114}).Left(kIconCentre, 4).Tinted(kCream);
   panel.trsRedBag = head.Picture(icon, iconSize).Left(kIconCentre, 4);
-  LeftLabel(head, std::move(title), kOnRed.Sized(32), {200, 46}, kTextLeft, 46);
+  LeftLabel(head, std::move(title), kOnRed.Sized(32), {200, 46}, kTextLeft, 42);
 
   const Box balance = head.Group("balance").Stretched();
   panel.goBalanceRoot = balance;
-  const Box video = head.VideoButton(videoName, std::move(videoCaption), {256, 104}).Right(152, 0);
+  const Box video = head.VideoButton(videoName, std::move(videoCaption), {256, 104}).Right(152, 1);
   Breathe(video, 0.03f);
   panel.adBtn = video;
-  return LeftLabel(balance, "", {76, kGold, kDarkRed}, {440, 100}, kTextLeft, -20).Named("amount");
+  return LeftLabel(balance, "", {76, kGold, kDarkRed}, {460, 100}, kTextLeft, -20).Named("amount");
 }
 
 Node<Text> LevelTag(const WithdrawPanel& panel) {
   return Box(*panel.goBalanceRoot)
       .Picture("ui/tier_tag", {130, 42})
-      .Left(410, 46)
+      .Left(390, 42)
       .Label("", {kSmallestText, kDarkRed}, {122, 42});
 }
 
@@ -159,7 +160,7 @@ Node<Image> WithdrawSheet(const Box& parent, std::string name) {
 UIWithdrawCashRootOld& TierPanel(const Box& parent) {
   const Box sheet = WithdrawSheet(parent, "UIWithdrawCashRootOld");
   auto& panel = sheet.Add<UIWithdrawCashRootOld>();
-  const auto amount = Balance(panel, "现金余额", "ui/cash", {140, 120}, "adBtn", "领现金");
+  const auto amount = Balance(panel, "现金余额", "ui/cash", {105, 90}, "adBtn", "领现金");
   panel.rnBalanceMoney = Rolling(amount, "{{0}}<size=40>元</size>");
 
   const Box caption = sheet.Group("caption", {kInnerWidth, 40});
@@ -177,7 +178,7 @@ UIWithdrawCashRootOld& TierPanel(const Box& parent) {
 UIWithdrawCashRoot& LevelRatePanel(const Box& parent) {
   const Box sheet = WithdrawSheet(parent, "UIWithdrawCashRoot");
   auto& panel = sheet.Add<UIWithdrawCashRoot>();
-  const auto amount = Balance(panel, "红包券", "ui/cash", {140, 120}, "btnAd", "领现金");
+  const auto amount = Balance(panel, "红包券", "ui/cash", {105, 90}, "btnAd", "领现金");
   panel.rnBalanceCoin = Rolling(amount, "{{0}}", ValueType::INTEGER);
   panel.txtRoleLv = LevelTag(panel);
 
@@ -208,7 +209,7 @@ UIWithdrawCashRoot& LevelRatePanel(const Box& parent) {
 UIFWithdrawCashRoot& FalsePanel(const Box& parent) {
   const Box sheet = WithdrawSheet(parent, "UIFWithdrawCashRoot");
   auto& panel = sheet.Add<UIFWithdrawCashRoot>();
-  const auto amount = Balance(panel, "红包余额", "icon/red_bag", {132, 132}, "adBtn", "领红包");
+  const auto amount = Balance(panel, "红包余额", "icon/red_bag", {100, 100}, "adBtn", "领红包");
   panel.rnBalanceMoney = Rolling(amount, "{{0}}<size=40>元</size>");
   panel.txtRoleLv = LevelTag(panel);
 

@@ -40,6 +40,7 @@ void BuildWithdrawal(UIRBWithdrawCash& window, Box screen) {
       .Calls(window, &UIRBWithdrawCash::BtnRecord);
 
   const auto list = screen.List({kWithdrawPanelWidth, 0}, 10).Stretched({0, kHeaderHeight, 0, 0});
+  window.scrollView = list;
   const Box content = *list->content;
   content.object().Need<LineLayout>().padding.bottom = kBannerHeight + 20;
   window.uIWithdrawCashRootOld = TierPanel(content);
@@ -47,7 +48,7 @@ void BuildWithdrawal(UIRBWithdrawCash& window, Box screen) {
   window.uIFWithdrawCashRoot = FalsePanel(content);
 
   const Box rules = WithdrawSheet(content, "rules");
-  window.txtGameIntro = rules.Paragraph("", 900, kBody.Sized(30)).Aligned(Align::kLeft);
+  window.txtGameIntro = rules.Paragraph("", 900, kBody.Sized(34)).Aligned(Align::kLeft);
   QQLine(rules);
 }
 
@@ -105,7 +106,9 @@ void BuildRateRule(UIWithdrawRateRule&, Dialog& dialog) {
   dialog.Label("用户等级越高，可提现的比例越大");
   for (int badge = 1; const auto& [level, rate] : withdraw::kRateSteps) {
     const Box line = dialog.Picture("ui/card", {700, 136});
-    line.Picture(fmt::format("ui/badge_{}", badge++), {108, 108}).Left(84, 4);
+    line.Picture(fmt::format("ui/badge_{}", badge++))
+        .Left(84, 4)
+        .Label(std::to_string(level), kOnWater.Sized(30));
     line.Label(fmt::format("等级达到{}级", level), kBody, {300, 60})
         .Left(310, 4)
         .Aligned(Align::kLeft);
