@@ -48,7 +48,7 @@ void BuildTopBar(UIGameMain& window, const Box& root) {
   const Box counter = root.Picture("ui/pill", {600, 84}).Named("coins").Top(kCoinRow);
   window.moneyRoot = counter.Picture("ui/coin", {92, 92}).Left(36);
   window.moneyNumTex =
-      counter.Label("", kCoins.Sized(56), {260, 80}).Left(224, 2).Aligned(Align::kLeft);
+      counter.Label("", kCoinsOnWater, {260, 80}).Left(224, 2).Aligned(Align::kLeft);
   window.addCoinsNumOneSecondTex = counter.Label("", {38, Color::Hex(0xB8FF8A), kNavy}, {220, 70})
                                        .Right(138, 2)
                                        .Aligned(Align::kRight);
@@ -96,13 +96,14 @@ void BuildBuyButton(UIGameMain& window, const Box& root) {
   window.btnGrid = either;
 
   const auto buy = Reporting(window, either.TextButton("buy", "", kGreenButton, kBuySize));
-  window.butFishBtnImage = buy.Group("fish").Left(104, 8).Scaled(1.1f).Picture("", {96, 72});
-  const Box title = buy.Row(0).At(88, 40);
+  buy.Picture("ui/glow", {230, 170}).Left(104, 8);
+  window.butFishBtnImage = buy.Picture("", {120, 90}).Left(100, 10);
+  const Box title = buy.Row(0).At(98, 40);
   title.Label("购买 LV.", kGreenButton.caption.Sized(36));
   window.buyFishBtnLevelTex = title.Label("", kGreenButton.caption.Sized(36));
-  const Box price = buy.Row(8).At(88, -18);
+  const Box price = buy.Row(8).At(98, -18);
   price.Picture("ui/coin", {52, 52});
-  window.fishBtnTex = price.Label("", kCoins.Sized(48));
+  window.fishBtnTex = price.Label("", {48, kPaleGold, kGreenButton.caption.rim});
 
   const auto offer =
       Reporting(window, either.TextButton("addCoinBtn", "", kOrangeButton, kBuySize));
@@ -130,7 +131,7 @@ void BuildActions(UIGameMain& window, const Box& root) {
 
   const auto speed = As<speedUp>(root.Group("speedItem").Bottom(kActionRow + 6, 302));
   speed->button = Reporting(window, speed.IconButton("speedUp", "icon/speed", "收益×2"));
-  speed->text = speed.Label("", kCoins.Sized(42), {150, 60}).At(0, 6).Hidden();
+  speed->text = speed.Label("", kCoinsOnWater.Sized(42), {150, 60}).At(0, 6).Hidden();
   window.speedItem = speed;
 
   const auto bin =

@@ -11,6 +11,9 @@ WindowTemplate MainScreen();
 // The deck under the board reaches this far up the screen. The pond has the rest, below the sky.
 inline constexpr float kDeckHeight = 960;
 
+inline constexpr Color kPaleGold = Color::Hex(0xFFEE7A);
+inline constexpr theme::TextStyle kCoinsOnWater{56, kPaleGold, theme::kNavy};
+
 // Sky, water and seabed, and the oval that the fish lap.
 void BuildPond(UIGameMain& window, const theme::Box& screen);
 // The eight cells and what drops into them.

@@ -14,7 +14,7 @@ namespace {
 
 using Movement = BhvSine::Movement;
 
-constexpr float kSkyHeight = 380;
+constexpr float kSkyHeight = 400;
 constexpr Vec2 kSwimmerSize{200, 150};
 constexpr float kLeapStart = 0.5f - Swimmer::kLeapShare / 2;
 constexpr float kLeapEnd = 0.5f + Swimmer::kLeapShare / 2;
@@ -27,7 +27,7 @@ void Sway(const Box& box, Movement movement, float magnitude, float period) {
 }
 
 void BuildWater(const Box& screen) {
-  screen.Picture("world/sky").Top(210);
+  screen.Picture("world/sky", {1080, kSkyHeight + 40}).Top(kSkyHeight / 2 + 20);
   const Box water =
       screen.Picture("world/water").Stretched({0, kSkyHeight, 0, kDeckHeight - 20}).Named("water");
 
@@ -116,7 +116,7 @@ void BuildLeaps(UIGameMain& window, const Box& oval) {
 void BuildPond(UIGameMain& window, const Box& screen) {
   BuildWater(screen);
 
-  const Box oval = screen.Group("oval").Stretched({225, kSkyHeight + 5, 225, kDeckHeight + 130});
+  const Box oval = screen.Group("oval").Stretched({225, kSkyHeight + 10, 225, kDeckHeight + 115});
   // Each lies just short of where a fish enters or a leaping picture starts, clear of both.
   Zone(oval, kLapEndTag, 0.5f, -6, -0.3f, 0.5f);
   Zone(oval, kLeapTag, OnOval(kLeapStart).x, 6, 0.7f, 1.3f);
@@ -124,5 +124,5 @@ void BuildPond(UIGameMain& window, const Box& screen) {
   BuildLeaps(window, oval);
 
   window.endPos = oval.Group("endPos").Bottom(10, -125);
-  window.addTexItem = oval.Label("", kCoins.Sized(52), {300, 80}).Hidden();
+  window.addTexItem = oval.Label("", kCoinsOnWater, {300, 80}).Hidden();
 }
