@@ -60,10 +60,10 @@ TEST_F(GameManagerTest, EverySoManyPurchasesOpenAnOffer) {
 
 TEST_F(GameManagerTest, EachButtonOfTheFrameOpensItsWindow) {
   const std::pair<const char*, const char*> buttons[] = {
-      {"shop", "UIShop"},         {"autoBtn", "UIAuoMix"},
+      {"shop", "UIShop"},          {"autoBtn", "UIAuoMix"},
       {"addCoinBtn", "UIAddCoin"}, {"set", "UISetting"},
-      {"map", "UIFishMap"},       {"activityBtn", "UIDragonActivity"},
-      {"TxPage", "UITXPage"},     {"levelUpRpBtn", "UILevelUpAward"},
+      {"map", "UIFishMap"},        {"activityBtn", "UIDragonActivity"},
+      {"TxPage", "UITXPage"},      {"levelUpRpBtn", "UILevelUpAward"},
       {"shareBtn", "UIRBShare"}};
   save.coins = 0;
   for (const auto& [button, window] : buttons) {

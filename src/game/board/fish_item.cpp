@@ -21,7 +21,7 @@ constexpr int kTakeBackButton = 0, kSendButton = 1;
 
 Tween SlideIn(Object& icon, float from) {
   icon.SetLocalPosition(fishItem::kIconRest + Vec3(from, 0, 0));
-  return tween::LocalMoveX(icon, 0, kSlideSeconds).With(Ease::InBack);
+  return tween::LocalMoveX(icon, 0, kSlideSeconds).With(Ease::InQuad);
 }
 
 }  // namespace

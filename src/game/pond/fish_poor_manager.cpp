@@ -14,7 +14,7 @@
 namespace {
 
 // By cell. Neighbours, which often enter one after the other, swim far apart.
-constexpr float kLanes[kCellCount] = {0.1f, -0.35f, -0.05f, -0.55f, 0.16f, -0.25f, 0.02f, -0.45f};
+constexpr float kLanes[kCellCount] = {0.06f, 0.42f, 0.18f, 0.56f, 0, 0.34f, 0.12f, 0.5f};
 
 void Release(Object& fish, const std::string& creature) {
   auto& swimmer = fish.Need<Swimmer>();

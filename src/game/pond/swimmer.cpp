@@ -15,13 +15,14 @@ namespace {
 
 // The share of a lap over which the lanes fan out again.
 constexpr float kFanShare = 0.2f;
-constexpr float kTurnSharpness = 9;
+// A fish narrows as it turns round, but never to a sliver.
+constexpr float kTurnSharpness = 7, kNarrowest = 0.4f;
 constexpr float kSteepestClimb = 32;  // Degrees.
 
 // The room that a fish wants round its middle, and how it makes and gives up that room.
 constexpr Vec2 kElbowRoom{200, 140};
 constexpr float kPushRate = 7, kReturnRate = 1.2f;  // Per second.
-constexpr Vec2 kFarthestNudge{70, 80};
+constexpr Vec2 kFarthestNudge{60, 60};
 constexpr float kLongestStep = 0.05f;
 
 }  // namespace
@@ -44,11 +45,12 @@ void Swimmer::GoTo(float share) {
   const float fromTop = std::abs(share - std::floor(share) - 0.5f);
   freedom_ = glm::smoothstep(kLeapShare / 2, kLeapShare / 2 + kFanShare, fromTop);
   const Vec2 point = PointAt(share);
-  const Vec2 radii = object().Parent()->Size() / 2.0f * (1 + lane * freedom_);
+  const Vec2 radii = object().Parent()->Size() / 2.0f * (1 - lane * freedom_);
   object().SetLocalPosition({point * radii, 0});
 
   // Every creature is drawn facing left, which is how it heads along the upper half.
-  const float facing = std::clamp(point.y * kTurnSharpness, -1.0f, 1.0f);
+  const float width = std::clamp(std::abs(point.y) * kTurnSharpness, kNarrowest, 1.0f);
+  const float facing = std::copysign(width, point.y);
   body->object().localScale.x = facing;
   body->object().SetLocalAngles({0, 0, -facing * point.x * kSteepestClimb});
 }

@@ -15,7 +15,7 @@ class Swimmer : public Component {
   // A child, so that it can turn and give way while its object keeps to the path.
   Handle<Skeleton> body;
   float duration = 10;  // Of a lap.
-  float lane = 0;       // How much wider than the oval it swims, as a share.
+  float lane = 0;       // How far inside the oval it swims, as a share of the radius.
   float startShare = 0;
 
   // On an oval with radii of 1.

@@ -75,7 +75,7 @@ Node<fishItem> BoardCell(const Box& screen, std::string name, int index) {
   cell->backBtn = CellButton(buttons, "backBtn", "收回", kBlueButton);
   cell->outBtn = CellButton(buttons, "outBtn", "放入鱼池", kGreenButton);
   cell->levelNumTex =
-      cell.Label("", kOnWood.Sized(32), {120, 46}).TopLeft(74, 14).Aligned(Align::kLeft);
+      cell.Label("", kOnWater.Sized(32), {120, 46}).TopLeft(74, 14).Aligned(Align::kLeft);
 
   auto& source = cell.Add<UIDragable>();
   source.dragTag = kFishDragTag;

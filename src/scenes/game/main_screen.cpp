@@ -172,7 +172,7 @@ Node<UIImageFlyTo> Thrower(const Box& place, Object& target, int count) {
 }
 
 void BuildFlights(UIGameMain& window, const Box& screen) {
-  window.coinFLY = Thrower(screen.Group("coinFLY").Bottom(kDeckHeight + 130), *window.moneyRoot, 5);
+  window.coinFLY = Thrower(screen.Group("coinFLY").Bottom(kDeckHeight + 150), *window.moneyRoot, 5);
   window.coinFishFlyTo = Thrower(screen.Group("coinFishFlyTo"), *window.moneyRoot, 5);
   for (const auto& coins : {window.coinFLY, window.coinFishFlyTo}) {
     Box(coins->object()).Picture("ui/coin", {52, 52});

@@ -116,7 +116,7 @@ void BuildLeaps(UIGameMain& window, const Box& oval) {
 void BuildPond(UIGameMain& window, const Box& screen) {
   BuildWater(screen);
 
-  const Box oval = screen.Group("oval").Stretched({225, kSkyHeight + 10, 225, kDeckHeight + 115});
+  const Box oval = screen.Group("oval").Stretched({200, kSkyHeight + 10, 200, kDeckHeight + 105});
   // Each lies just short of where a fish enters or a leaping picture starts, clear of both.
   Zone(oval, kLapEndTag, 0.5f, -6, -0.3f, 0.5f);
   Zone(oval, kLeapTag, OnOval(kLeapStart).x, 6, 0.7f, 1.3f);

@@ -58,17 +58,16 @@ TEST_F(BoardRulesTest, AStaleMoveChangesNothing) {
   before.cellNowNum = 1;
   Game game = before;
 
-  const std::pair<Seen, Seen> drops[] = {
-      {{2, 3}, {0, 3}},   // The fish has gone.
-      {{1, 3}, {0, 3}},   // It has grown.
-      {{0, 3}, {1, 3}},   // The target has grown,
-      {{0, 3}, {1, E}},   // or has been filled,
-      {{0, 3}, {2, 3}},   // or has been emptied.
-      {{0, 3}, {3, 3}},   // A pond cell.
-      {{0, 3}, {4, E}},   // A gift.
-      {{0, 3}, {0, 3}},   // Itself.
-      {{2, E}, {0, 3}},   // Nothing was dragged.
-      {{0, 3}, {8, E}}};  // No such cell.
+  const std::pair<Seen, Seen> drops[] = {{{2, 3}, {0, 3}},   // The fish has gone.
+                                         {{1, 3}, {0, 3}},   // It has grown.
+                                         {{0, 3}, {1, 3}},   // The target has grown,
+                                         {{0, 3}, {1, E}},   // or has been filled,
+                                         {{0, 3}, {2, 3}},   // or has been emptied.
+                                         {{0, 3}, {3, 3}},   // A pond cell.
+                                         {{0, 3}, {4, E}},   // A gift.
+                                         {{0, 3}, {0, 3}},   // Itself.
+                                         {{2, E}, {0, 3}},   // Nothing was dragged.
+                                         {{0, 3}, {8, E}}};  // No such cell.
   for (const auto& [fish, target] : drops) EXPECT_EQ(Drop(game, fish, target), DropResult());
   for (const Seen fish : {Seen{1, 3}, {2, 3}, {3, 3}, {4, G}, {-1, 3}}) {
     EXPECT_FALSE(Sell(game, fish, 100));
