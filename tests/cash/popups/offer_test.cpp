@@ -1,0 +1,238 @@
+// From an offer through its video to the gain window and the first withdrawal.
+#include "cash/controllers/rb_ctrl.h"
+#include "cash/gain/ui_rb_gain_red_bag.h"
+#include "cash/managers/rb_manager.h"
+#include "cash/packets/stage_popups.h"
+#include "cash/packets/ui_frb_intelligent_forecast.h"
+#include "cash/popups/popup_test.h"
+#include "sdk/keys/rb_ad_type.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+namespace {
+
+class OfferTest : public PopupTest {
+ protected:
+  void TakeOffer() {
+    Show("UIRBPassLvRedBag");
+    Watch("UIRBPassLvRedBag/openBtn");
+  }
+
+  void ExpectGainIsTheLedger() {
+    const simulator::Ledger ledger = simulator::ReadLedger();
+    EXPECT_THAT(Texts("UIRBGainRedBag"),
+                IsSupersetOf({fmt::format("+{}", ledger.coins.balance),
+                              fmt::format("+{}元", YuanText(ledger.redPackets.Fen()))}));
+  }
+
+  void ForgetInvitation() {
+    Store(RecordKey<GameSave::SaveData>("game"), R"({"isTutorial":true})");
+  }
+};
+
+TEST_F(OfferTest, ASecondVideoAddsToTheGainAndBothReachTheBalances) {
+  Enter();
+  TakeOffer();
+  EXPECT_FALSE(Shows("UIRBPassLvRedBag"));
+  ExpectGainIsTheLedger();
+  EXPECT_FALSE(Reads("UIRBGainRedBag", "可提现"));
+  EXPECT_TRUE(Reads("RBInfoRoot", "0元")) << "the balance waits for the coins to land";
+
+  Watch("UIRBGainRedBag/btnAd");
+  EXPECT_EQ(simulator::ReadLedger().today.continues, 1);
+  ExpectGainIsTheLedger();
+  EXPECT_THAT(CallsOf({"onTargetClicked"}), testing::SizeIs(2));
+
+  Choose("UIRBGainRedBag/btnGain");
+  ExpectSettled();
+}
+
+TEST_F(OfferTest, EachOpeningCountsFromNothing) {
+  Enter();
+  TakeOffer();
+  Choose("UIRBGainRedBag/BtnGain", kFlightTime);
+  const int before = simulator::ReadLedger().coins.balance;
+  TakeOffer();
+  EXPECT_THAT(Texts("trsGain"),
+              Contains(fmt::format("+{}", simulator::ReadLedger().coins.balance - before)));
+}
+
+TEST_F(OfferTest, AGainThatArrivesDuringThePopOutBringsTheWindowBack) {
+  Enter();
+  TakeOffer();
+  Tap("UIRBGainRedBag/btnGain");
+  DorvNative::Ads::CoinsChangeData reward;
+  reward.number = 77;
+  RBManager::I().AppInstallRewardCallback(reward);
+  Wait(kRevealTime);
+  EXPECT_THAT(Texts("UIRBGainRedBag"), Contains("+77"));
+}
+
+TEST_F(OfferTest, ReachingATierInvitesToAWithdrawalOnlyOnce) {
+  ForgetInvitation();
+  Service("coins", "2900");
+  Enter();
+  TakeOffer();
+  EXPECT_TRUE(Reads("UIRBGainRedBag", "可提现"));
+  Choose("UIRBGainRedBag/btnGain");
+  EXPECT_FALSE(TryTap("UIRBFirstWithdrawTip/BtnSure")) << "the fireworks come first";
+  Wait(kRevealTime);
+  Choose("UIRBFirstWithdrawTip/BtnSure");
+  EXPECT_TRUE(Shows("UIRBWithdrawCash"));
+  EXPECT_FALSE(Shows("UIRBFirstWithdrawTip"));
+
+  Kill();
+  Enter();
+  TakeOffer();
+  Choose("UIRBGainRedBag/btnGain");
+  ExpectSettled();
+}
+
+TEST_F(OfferTest, TheInvitationWaitsForATierAndForTheWithdrawalWindowToClose) {
+  ForgetInvitation();
+  Enter();
+  TakeOffer();
+  Choose("UIRBGainRedBag/btnGain");
+  ExpectSettled();
+
+  Service("coins", "3000");
+  Choose("RBInfoRoot/btnWithdraw");
+  TakeOffer();
+  Choose("UIRBGainRedBag/btnGain");
+  EXPECT_FALSE(Shows("UIRBFirstWithdrawTip"));
+  EXPECT_FALSE(GameSave::Data().isFirstWithdrawTip);
+}
+
+TEST_F(OfferTest, AVideoThatFailsOrNeverComesLeavesTheOfferStanding) {
+  const struct {
+    const char* video;
+    double wait;
+    const char* toast;
+  } cases[] = {{"error", 0.5, "视频加载失败，请稍后重试"},
+               {"silent", 30.5, "红包排队中，请稍后重新尝试~"}};
+  Enter();
+  for (const auto& [video, wait, toast] : cases) {
+    SCOPED_TRACE(video);
+    Service("video", video);
+    Show("UIRBPassLvRedBag");
+    Choose("UIRBPassLvRedBag/openBtn", wait);
+    EXPECT_THAT(Toasts(), ElementsAre(toast));
+    Choose("UIRBPassLvRedBag/btnClose");
+    ExpectSettled();
+  }
+  EXPECT_EQ(simulator::ReadLedger().coins.balance, 0);
+}
+
+TEST_F(OfferTest, ASkippedVideoPaysNothing) {
+  Enter();
+  Show("UIRBPassLvRedBag");
+  Choose("UIRBPassLvRedBag/openBtn", 1);
+  Choose("video/skip");
+  EXPECT_THAT(Toasts(), ElementsAre("看完视频才能领取奖励哦"));
+  ExpectSettled();
+  EXPECT_EQ(simulator::ReadLedger().coins.balance, 0);
+}
+
+TEST_F(OfferTest, AFailedSecondVideoKeepsWhatWasGained) {
+  Enter();
+  TakeOffer();
+  Service("video", "error");
+  Choose("UIRBGainRedBag/btnAd");
+  ExpectGainIsTheLedger();
+  Choose("UIRBGainRedBag/btnGain");
+  ExpectSettled();
+}
+
+TEST_F(OfferTest, WhatFollowsADeclinedOfferDependsOnItsKind) {
+  const struct {
+    OfferKind kind;
+    size_t cardAdverts;
+    bool marksPassLevel;
+  } cases[] = {{OfferKind::Pass, 0, false}, {OfferKind::OpenRB, 1, false},
+               {OfferKind::PassLv, 1, true}};
+  Enter();
+  for (const auto& [kind, cardAdverts, marksPassLevel] : cases) {
+    Window<UIRBPassLvRedBag>().Open(kind);
+    Wait(kPopTime);
+    EXPECT_FALSE(TryTap("UIRBPassLvRedBag/btnClose"));
+    Wait(1);
+    Choose("UIRBPassLvRedBag/btnClose", kRevealTime);
+    EXPECT_EQ(CallsOf({"showCardAd"}).size(), cardAdverts);
+    EXPECT_EQ(RBCtrl::I().passLvPopUpState, marksPassLevel);
+  }
+}
+
+TEST_F(OfferTest, TheOtherSealedPacketsPayThroughTheGainWindowToo) {
+  Enter();
+  for (const std::string window : {"UIRBGameRedBag", "UIFRBPassLvAd"}) {
+    Show(window);
+    Watch(window + "/btnOpen");
+    Choose("UIRBGainRedBag/btnGain");
+    ExpectSettled();
+  }
+  EXPECT_EQ(simulator::ReadLedger().today.paidVideos, 2);
+}
+
+TEST_F(OfferTest, InTheFalseModeTheForecastPlaysAVideoThatPaysARedPacket) {
+  Service("tof", "-1");
+  Service("ibu", "true");
+  Enter();
+  Open("UIFRBIntelligentForecast");
+  Wait(1.6);
+  EXPECT_TRUE(Reads("UIFRBIntelligentForecast", "钱币多多，马上提现"));
+  EXPECT_THAT(CallsOf({"playRewardedVideo"}), IsEmpty());
+
+  Wait(kVideoTime + kRevealTime);
+  Watch("UIRBGainRedBag/btnAd");
+  const simulator::Ledger ledger = simulator::ReadLedger();
+  EXPECT_EQ(ledger.videos, 2);
+  EXPECT_EQ(ledger.coins.balance, 0);
+  EXPECT_TRUE(Reads("UIRBGainRedBag", "+" + YuanText(ledger.redPackets.Fen()) + "元"));
+  EXPECT_THROW(Find("trsGain"), Error);
+  Choose("UIRBGainRedBag/btnGain");
+  ExpectSettled();
+}
+
+TEST_F(OfferTest, TheForecastGoesEvenWhenItsVideoFails) {
+  Service("tof", "-1");
+  Service("video", "error");
+  Enter();
+  Show("UIFRBIntelligentForecast");
+  ExpectSettled();
+}
+
+TEST_F(OfferTest, AFullScreenVideoDoesNotShowTheLastGainAgain) {
+  Enter();
+  TakeOffer();
+  Choose("UIRBGainRedBag/btnGain", kFlightTime);
+  Window<UIFRBIntelligentForecast>().Open(RBAdType::FullScreenVideo_PassLv);
+  Wait(kPopTime);
+  EXPECT_TRUE(Reads("UIFRBIntelligentForecast", "智能预估，马上提现"));
+  Wait(kRevealTime + kVideoTime);
+  EXPECT_THAT(CallsOf({"closeEvent"}), testing::SizeIs(1));
+  EXPECT_TRUE(RBCtrl::I().passLvPopUpState);
+  ExpectSettled();
+}
+
+TEST_F(OfferTest, TheFalseWithdrawalTipNeedsTheBalanceAndTheVideos) {
+  Service("tof", "-1");
+  StoreStageRecord(R"({"coinsTotal":20000,"adNum_special":2})");
+  Enter();
+  Window<UIRBGainRedBag>().CheckShowFRBFristWithdraw();
+  EXPECT_FALSE(Shows("UIFRBWithdrawTip"));
+
+  Service("coins", "20000");
+  RBManager::I().RequestWithDrawTaskState([] {});
+  Wait(kPopTime);
+  FRBDataManager::I().set_adNum_special(3);
+  Window<UIRBGainRedBag>().CheckShowFRBFristWithdraw();
+  Wait(kPopTime);
+  EXPECT_TRUE(Reads("UIFRBWithdrawTip", "2.00"));
+  Choose("UIFRBWithdrawTip/btnWithdraw");
+  EXPECT_TRUE(Shows("UIRBWithdrawCash"));
+}
+
+}  // namespace
