@@ -50,7 +50,10 @@ void RBManager::Init() {
   service.AddLoginExitCallBack([this] { OnLoginExitCallback(); });
   service.AddAppInstallRewardCallback(
       [this](const CoinsChangeData& data) { AppInstallRewardCallback(data); });
-  service.AddFullScreenVideoClosed([] { RBEventManager::Dispatcher(RBEvents::ADRBSucc); });
+  service.AddFullScreenVideoClosed([this] {
+    ForgetLastGain();
+    RBEventManager::Dispatcher(RBEvents::ADRBSucc);
+  });
   service.AddUserUpgrade([this](int lv) { UserUpgrade(lv); });
   AdTypeQuery::Instance().isTargetAd = [this](std::string_view type) { return IsTargetAd(type); };
 

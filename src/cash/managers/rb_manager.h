@@ -204,6 +204,8 @@ class RBManager {
 
   void OnReloginCallback(const std::string& errMsg);
   void OnLoginExitCallback();
+  // After a video that pays no coins, or the gain window would show the previous video's again.
+  void ForgetLastGain();
   int ChooseAdType(int requested) const;
   void OnWithdrawn(bool succeeded, const std::string& msg, const Action& callback);
 

@@ -51,11 +51,16 @@ void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd) {
     if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
     if (isFullScreenAd) return;
     CountWatchedVideo();
+    ForgetLastGain();
     hasWatchedVideo_ = true;
     AtBoundary([success] { RBEventManager::Dispatcher(success); });
     hasWatchedVideo_ = false;
   });
   AddVideoSuccessPlayCallbackOnce();
+}
+
+void RBManager::ForgetLastGain() {
+  if (coinsChangeData) coinsChangeData->number = 0;
 }
 
 void RBManager::ShowRBVideo(std::string inAdType, int adType, bool isForce) {
