@@ -91,9 +91,6 @@ void UIRBGainRedBag::ShowDownloads() {
 }
 
 void UIRBGainRedBag::RefreshTrueData() {
-  // A gain that arrives during the pop-out would never be flown.
-  if (!IsOpen()) return Open(true);
-
   const RBManager& manager = RBManager::I();
   RBBtn->object().SetActive(manager.isShowDoubleAdReward());
   trsGain->SetActive(manager.isOpen);
@@ -111,8 +108,6 @@ void UIRBGainRedBag::RefreshTrueData() {
 }
 
 void UIRBGainRedBag::RefreshFalseData() {
-  if (!IsOpen()) return Open(false);
-
   const FRBManagerServer& server = FRBManagerServer::I();
   if (server.isOpen && server.IsGainRedPacketReward()) {
     coinFGain += server.coinChangeData->number;

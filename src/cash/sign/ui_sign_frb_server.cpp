@@ -22,7 +22,11 @@ void UISignFRBServer::Open() {
   OnSignDataDirty();
 }
 
-void UISignFRBServer::Close() { object().Need<UIPopAnimate>().PopEnd(); }
+void UISignFRBServer::Close() {
+  object().Need<UIPopAnimate>().PopEnd();
+  // A reward taken here flies no coins that would make the balance show it.
+  RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
+}
 
 void UISignFRBServer::OnSignDataDirty() {
   const auto& task = FRBManagerServer::I().signTaskData;

@@ -1,6 +1,7 @@
 // The counters and buttons of the main screen, and the order in which its parts lie.
 #include "scenes/game/main_screen.h"
 
+#include "cash/offers/ui_rb_ibu_state.h"
 #include "cash/popups/ui_user_lv_up.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/effects.h"
@@ -67,13 +68,13 @@ void BuildSideButtons(UIGameMain& window, const Box& root) {
   window.levelUpAwardNumTex =
       award.Picture("ui/tag", {104, 46}).TopRight(6, 22).Label("", kOnRed.Sized(28), {100, 44});
   window.dragonAc = button("activityBtn", "icon/dragon", "集神龙").TopLeft(kSideMargin, SideRow(1));
-  SavingsPotTip(root).TopLeft(kSideMargin, SideRow(2));
   window.shareBtn = button("shareBtn", "icon/share", "分享").TopLeft(kSideMargin, SideRow(3));
 
   button("TxPage", "icon/withdraw", "提现").TopRight(kSideMargin, SideRow(0));
   button("map", "icon/map", "图鉴").TopRight(kSideMargin, SideRow(1));
-  LotteryButton(root).TopRight(kSideMargin, SideRow(2));
-  RedBagButton(root).TopRight(kSideMargin, SideRow(3));
+  root.Add<UIRBIBUState>().goArr = {SavingsPotTip(root).TopLeft(kSideMargin, SideRow(2)),
+ LotteryButton(root).TopRight(kSideMargin, SideRow(2)),
+ RedBagButton(root).TopRight(kSideMargin, SideRow(3))};
 
   // The screen hides these two as it starts.
   const auto signIn = button("btnSign", "icon/sign_in", "签到").TopLeft(230, SideRow(1));
@@ -81,6 +82,7 @@ void BuildSideButtons(UIGameMain& window, const Box& root) {
   window.redDotSign = signIn.Picture("ui/red_dot").TopRight(14, 14).Hidden();
   window.MoreGameBtn =
       button("BtnMoreGame", "icon/more_games", "更多游戏").TopRight(230, SideRow(1));
+  WobbleMoreGames(window.MoreGameBtn->object());
 }
 
 void BuildMergeCounter(UIGameMain& window, const Box& root) {

@@ -6,6 +6,7 @@
 #include "cash/packets/ui_frb_intelligent_forecast.h"
 #include "cash/popups/popup_test.h"
 #include "sdk/keys/rb_ad_type.h"
+#include "support/player.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -16,6 +17,11 @@ namespace {
 
 class OfferTest : public PopupTest {
  protected:
+  void PopBubble() {
+    for (int second = 0; second < 60 && !player::CanTouch(Find("qipao")); ++second) Wait(1);
+    Tap("qipao");
+  }
+
   void TakeOffer() {
     Show("UIRBPassLvRedBag");
     Watch("UIRBPassLvRedBag/openBtn");
@@ -35,7 +41,9 @@ class OfferTest : public PopupTest {
 
 TEST_F(OfferTest, ASecondVideoAddsToTheGainAndBothReachTheBalances) {
   Enter();
-  TakeOffer();
+  PopBubble();
+  Wait(kPopTime);
+  Watch("UIRBPassLvRedBag/openBtn");
   EXPECT_FALSE(Shows("UIRBPassLvRedBag"));
   ExpectGainIsTheLedger();
   EXPECT_FALSE(Reads("UIRBGainRedBag", "可提现"));
@@ -180,7 +188,7 @@ TEST_F(OfferTest, InTheFalseModeTheForecastPlaysAVideoThatPaysARedPacket) {
   Service("tof", "-1");
   Service("ibu", "true");
   Enter();
-  Open("UIFRBIntelligentForecast");
+  PopBubble();
   Wait(1.6);
   EXPECT_TRUE(Reads("UIFRBIntelligentForecast", "钱币多多，马上提现"));
   EXPECT_THAT(CallsOf({"playRewardedVideo"}), IsEmpty());
@@ -219,14 +227,12 @@ TEST_F(OfferTest, AFullScreenVideoDoesNotShowTheLastGainAgain) {
 
 TEST_F(OfferTest, TheFalseWithdrawalTipNeedsTheBalanceAndTheVideos) {
   Service("tof", "-1");
+  Service("redPackets", "3000");
   StoreStageRecord(R"({"coinsTotal":20000,"adNum_special":2})");
   Enter();
   Window<UIRBGainRedBag>().CheckShowFRBFristWithdraw();
   EXPECT_FALSE(Shows("UIFRBWithdrawTip"));
 
-  Service("coins", "20000");
-  RBManager::I().RequestWithDrawTaskState([] {});
-  Wait(kPopTime);
   FRBDataManager::I().set_adNum_special(3);
   Window<UIRBGainRedBag>().CheckShowFRBFristWithdraw();
   Wait(kPopTime);

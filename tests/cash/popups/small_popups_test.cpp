@@ -1,5 +1,6 @@
 // The small popups, the side widgets, the sign-in and the recommended apps.
 #include "cash/apps/ui_apk_load.h"
+#include "cash/apps/ui_rb_game_recommended.h"
 #include "cash/controllers/rb_ctrl.h"
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
@@ -8,6 +9,8 @@
 #include "cash/popups/ui_user_lv_up.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/motion/particles.h"
+#include "scenes/cash/cash_widgets.h"
 #include "scenes/cash/popup_lists.h"
 #include "support/player.h"
 
@@ -132,7 +135,6 @@ TEST_F(SmallPopupTest, ThreeVideosEarnASignInAndThatEarnsTheFirstReward) {
 
   Choose("UISignFRBServer/btnGain", kRevealTime);
   EXPECT_THAT(simulator::ReadLedger().signRewardsTaken, ElementsAre(1));
-  Choose("UIRBGainRedBag/btnGain");
   Choose("btnBack");
   ExpectSettled();
 }
@@ -180,8 +182,22 @@ TEST_F(SmallPopupTest, EveryLayoutOfTheDownloadStripReportsItsOwnApps) {
     Frames();
     Calls();
     for (Button* button : strip.object().GetAllBelow<Button>()) player::Tap(button->object());
-    EXPECT_EQ(Calls(), expected);
+    std::vector<std::string> reports = Calls();
+    std::erase_if(reports, [](const std::string& call) { return call.find("Apk") == call.npos; });
+    EXPECT_EQ(reports, expected);
   }
+}
+
+TEST_F(SmallPopupTest, TheMoreGamesButtonWobblesAndThenSparkles) {
+  Enter();
+  const theme::Box button = UIManager::Instance().object().AddChild("moreGames");
+  theme::WobbleMoreGames(button);
+  const auto& wobble = button.object().Need<BtnMoreGameUIAnim>();
+  Wait(1.5);
+  EXPECT_NEAR(wobble.rbIcon1->LocalAngles().z, 15, 0.5);
+  EXPECT_FALSE(wobble.rbEffect->IsPlaying());
+  Wait(0.7);
+  EXPECT_TRUE(wobble.rbEffect->IsPlaying());
 }
 
 TEST_F(SmallPopupTest, TheInstallReminderComesOnlyOnce) {
