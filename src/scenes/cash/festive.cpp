@@ -17,9 +17,9 @@ void HangLantern(const Box& packet, float side) {
 
 // Nose up and towards the packet, as if leaping for it.
 void AddFish(const Box& packet, std::string_view fish, float side) {
-  const Box leap = packet.Group("fish").Top(640, side * 384).Turned(side * -58);
+  const Box leap = packet.Group("fish").Top(670, side * 372).Turned(side * -58);
   leap.object().localScale.x = side;
-  Sway(leap.Picture(fish, {248, 186}), 7);
+  Sway(leap.Picture(fish, {216, 162}), 7);
 }
 
 Box Packet(const Dialog& dialog, std::string_view sprite) {

@@ -40,9 +40,9 @@ void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   window.txtFGain = redPacket.amount;
   Rolling(redPacket.amount, "+{{0}}<size=44>元</size>", UIRollNumber::VALUE_TYPE::FIXED_2);
 
-  const auto tip = packet.Picture("ui/pill_light", {600, 72}).Named("videoTip").Top(590);
+  const auto tip = packet.Picture("ui/pill_light", {560, 72}).Named("videoTip").Top(590);
   window.videoTip = tip;
-  window.txtVideoTip = tip.Label("", kBody.Sized(32), {560, 60});
+  window.txtVideoTip = tip.Label("", kBody.Sized(32), {520, 60});
 
   const Box bottom = packet.Group("trsGoBottom").Stretched();
   const Box buttons = bottom.Column(10).Top(774);

@@ -73,8 +73,8 @@ void BuildSideButtons(UIGameMain& window, const Box& root) {
   button("TxPage", "icon/withdraw", "提现").TopRight(kSideMargin, SideRow(0));
   button("map", "icon/map", "图鉴").TopRight(kSideMargin, SideRow(1));
   root.Add<UIRBIBUState>().goArr = {SavingsPotTip(root).TopLeft(kSideMargin, SideRow(2)),
- LotteryButton(root).TopRight(kSideMargin, SideRow(2)),
- RedBagButton(root).TopRight(kSideMargin, SideRow(3))};
+                                    LotteryButton(root).TopRight(kSideMargin, SideRow(2)),
+                                    RedBagButton(root).TopRight(kSideMargin, SideRow(3))};
 
   // The screen hides these two as it starts.
   const auto signIn = button("btnSign", "icon/sign_in", "签到").TopLeft(230, SideRow(1));

@@ -159,8 +159,8 @@ TEST_F(OfferTest, WhatFollowsADeclinedOfferDependsOnItsKind) {
     OfferKind kind;
     size_t cardAdverts;
     bool marksPassLevel;
-  } cases[] = {{OfferKind::Pass, 0, false}, {OfferKind::OpenRB, 1, false},
-               {OfferKind::PassLv, 1, true}};
+  } cases[] = {
+      {OfferKind::Pass, 0, false}, {OfferKind::OpenRB, 1, false}, {OfferKind::PassLv, 1, true}};
   Enter();
   for (const auto& [kind, cardAdverts, marksPassLevel] : cases) {
     Window<UIRBPassLvRedBag>().Open(kind);

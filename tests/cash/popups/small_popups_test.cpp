@@ -28,14 +28,10 @@ TEST_F(SmallPopupTest, EachShowsItsFiguresAndLetsThePlayerOut) {
   const struct {
     std::string window, text, exit;
   } cases[] = {
-      {"UIFRBContinuePlay", "已获得12.34元", "btnOpen"},
-      {"UIFRBLuckTip", "3", "btnNext"},
-      {"UIFRBWithdrawTip", "12.34", "btnClose"},
-      {"UIFRBWithdrawNotice", "3", "btnClose"},
-      {"UIRBEarningsYesterday", "昨日收益", "BtnClose"},
-      {"UIRBSavingPot", "0", "btnNextDay"},
-      {"UICalendarRequest", "打卡提醒", "btnSure"},
-      {"UIRBGameRedBag", "幸运红包", "btnClose"},
+      {"UIFRBContinuePlay", "已获得12.34元", "btnOpen"}, {"UIFRBLuckTip", "3", "btnNext"},
+      {"UIFRBWithdrawTip", "12.34", "btnClose"},         {"UIFRBWithdrawNotice", "3", "btnClose"},
+      {"UIRBEarningsYesterday", "昨日收益", "BtnClose"}, {"UIRBSavingPot", "0", "btnNextDay"},
+      {"UICalendarRequest", "打卡提醒", "btnSure"},      {"UIRBGameRedBag", "幸运红包", "btnClose"},
   };
   StoreStageRecord(R"({"coinsTotal":123456})");
   Enter();
