@@ -62,5 +62,11 @@ void Component::Retire() {
 }
 
 void Component::Finish() {
+  Retire();
   if (std::exchange(life_.created, false)) AtBoundary([this] { OnDestroy(); });
+}
+
+void Component::Reprieve() {
+  life_.ending = false;
+  CatchUp();
 }

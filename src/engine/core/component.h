@@ -98,8 +98,12 @@ class Component : public Tracked {
   bool Receive(std::string_view message, Tracked* argument);
   // Runs whichever callbacks bring the component in line with its own and its object's switches.
   void CatchUp();
+  // The two steps of its end: OnDisable, then OnDestroy. Neither acts twice.
   void Retire();
   void Finish();
+  bool IsFinished() const { return life_.ending && !life_.created; }
+  // For one that has been moved out of a subtree while that was ending.
+  void Reprieve();
 
   Object* object_ = nullptr;
   bool enabled_ = true;

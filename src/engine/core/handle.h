@@ -64,6 +64,7 @@ class Tracked {
   template <class>
   friend class Handle;
   friend class Cloner;
+  friend class LifeWatch;
 
   LifelineRef line_;
 };
@@ -95,10 +96,23 @@ class Handle {
   LifelineRef line_;
 };
 
+// Tells whether something still lives. A copy that cloning makes stays with the original, as the
+// pointers that a callback has captured do.
+class LifeWatch {
+ public:
+  explicit LifeWatch(const Tracked& watched) : line_(watched.line_.get()) {}
+  LifeWatch(const LifeWatch& other) : line_(other.line_.get()) {}
+
+  explicit operator bool() const { return line_.Target() != nullptr; }
+
+ private:
+  LifelineRef line_;
+};
+
 // A callback that does nothing once `owner` is destroyed, so that it may capture `this`.
 template <class Callback>
 auto WhileAlive(const Tracked& owner, Callback callback) {
-  return [owner = Handle<const Tracked>(owner),
+  return [owner = LifeWatch(owner),
           callback = std::move(callback)](auto&&... args) mutable {
     if (owner) callback(std::forward<decltype(args)>(args)...);
   };
@@ -107,6 +121,10 @@ auto WhileAlive(const Tracked& owner, Callback callback) {
 // A member that a clone does not inherit: the copy starts out as a new T.
 template <class T>
 struct Transient : T {
+  static_assert(!requires { &T::operator(); },
+                "a std::function made from this would wrap an empty copy: put the callback in a "
+                "struct, and make that Transient");
+
   Transient() = default;
   Transient(const Transient&) : T() {}
   Transient& operator=(const Transient&) = delete;

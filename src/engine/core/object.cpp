@@ -72,13 +72,31 @@ void Object::Destroy(float seconds) {
 
 void Object::DestroyNow() {
   if (!IsAlive() || std::exchange(dying_, true)) return;
-  const std::vector<Component*> components = GetAllBelow<Component>(Search::kInactiveToo);
-  for (Component* component : components) component->Retire();
-  for (Component* component : components) component->Finish();
+  FinishComponents();
   ExpireSubtree();
   Object& parent = *parent_;
   Stage::Current().Bury(Detach());
   parent.NotifyChildrenChanged();
+}
+
+// Disables all below, and then destroys all, while all still exist. Their callbacks may move things
+// out, which live on, and bring things in, which take another round.
+void Object::FinishComponents() {
+  const auto isBelow = [this](const Component* each) { return each->object().IsWithin(*this); };
+  while (true) {
+    std::vector<Component*> components = GetAllBelow<Component>(Search::kInactiveToo);
+    std::erase_if(components, std::mem_fn(&Component::IsFinished));
+    if (components.empty()) return;
+    for (Component* component : components) {
+      if (isBelow(component)) component->Retire();
+    }
+    for (Component* component : components) {
+      if (isBelow(component)) component->Finish();
+    }
+    for (Component* component : components) {
+      if (!isBelow(component) && component->IsAlive()) component->Reprieve();
+    }
+  }
 }
 
 void Object::ExpireSubtree() {

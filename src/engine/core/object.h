@@ -216,6 +216,7 @@ class Object final : public Tracked {
   void NotifyChildrenChanged();
   void RefreshActive();
   void SpreadActive(std::vector<Handle<Component>>& affected);
+  void FinishComponents();
   void ExpireSubtree();
   void VisitComponents(Search search, const std::function<void(Component&)>& visit) const;
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;

@@ -64,14 +64,16 @@ Task Scheduler::After(const Tracked& owner, float seconds, Action call) {
 }
 
 void Scheduler::Step(Job& job) {
-  if (job.call) {
+  if (!job.host) {
     job.Expire();
-    AtBoundary(job.call);
+    if (job.call) AtBoundary(job.call);
     return;
   }
   Pause* wait = nullptr;
   AtBoundary([&] {
-    const bool isHeld = job.waiting && job.waiting->until && !job.waiting->until();
+    // The condition may itself stop the routine.
+    const bool isHeld =
+        job.waiting && job.waiting->until && (!job.waiting->until() || !IsLive(job));
     wait = isHeld ? job.waiting : job.routine.Resume();
   });
   job.waiting = wait;

@@ -24,11 +24,8 @@ Stage::Stage() {
 Stage& Stage::Current() { return Global<Stage>(); }
 
 void Stage::Empty(Object& root) {
-  // Everything is disabled while everything still exists. A callback may add more.
-  while (root.ChildCount() > 0) {
-    for (Component* component : root.GetAllBelow<Component>()) component->Retire();
-    for (Object* object : root.Children()) object->DestroyNow();
-  }
+  root.FinishComponents();
+  for (Object* object : root.Children()) object->DestroyNow();
 }
 
 void Stage::ReplaceScene(const Action& build) {
@@ -102,7 +99,6 @@ void Stage::DestroyDoomed() {
 }
 
 void Stage::RemoveNow(Component& component) {
-  component.Retire();
   component.Finish();
   component.Expire();
   auto& slots = component.object().components_;
