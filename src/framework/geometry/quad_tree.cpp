@@ -19,12 +19,12 @@ constexpr Color kGizmoColor = Color::Hex(0x00FFFF);
 struct Spares {
   Spares() { Fill(); }
   void Fill() {
-    while (trees.size() < QuadTree::QuadTreePool::_maxPoolCount) {
-      trees.push_back(std::make_unique<QuadTree>(Rect{}));
+    while (_pool.size() < QuadTree::QuadTreePool::_maxPoolCount) {
+      _pool.push_back(std::make_unique<QuadTree>(Rect{}));
     }
   }
 
-  std::deque<std::unique_ptr<QuadTree>> trees;
+  std::deque<std::unique_ptr<QuadTree>> _pool;
 };
 
 }  // namespace
@@ -32,7 +32,7 @@ struct Spares {
 void QuadTree::QuadTreePool::Init() { Global<Spares>().Fill(); }
 
 std::unique_ptr<QuadTree> QuadTree::QuadTreePool::GetQuadTree(Rect bounds, const QuadTree& parent) {
-  auto& spares = Global<Spares>().trees;
+  auto& spares = Global<Spares>()._pool;
   if (spares.empty()) return std::make_unique<QuadTree>(bounds, parent);
   std::unique_ptr<QuadTree> tree = std::move(spares.front());
   spares.pop_front();
@@ -43,7 +43,7 @@ std::unique_ptr<QuadTree> QuadTree::QuadTreePool::GetQuadTree(Rect bounds, const
 void QuadTree::QuadTreePool::PoolQuadTree(std::unique_ptr<QuadTree> tree) {
   if (!tree) return;
   tree->Clear();
-  auto& spares = Global<Spares>().trees;
+  auto& spares = Global<Spares>()._pool;
   if (spares.size() <= _maxPoolCount) spares.push_back(std::move(tree));
 }
 

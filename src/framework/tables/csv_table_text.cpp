@@ -32,8 +32,8 @@ void CsvTable::Init(char separator) { Global<Syntax>().separator = separator; }
 char CsvTable::s_Separator() { return Global<Syntax>().separator; }
 
 std::string_view CsvTable::GetLinkBreak(LineBreak lineBreak) {
-  constexpr std::string_view kTexts[] = {"", CRLF, "\n", "\r"};
-  return kTexts[static_cast<int>(lineBreak)];
+  constexpr std::string_view lineBreakDict[] = {"", CRLF, "\n", "\r"};
+  return lineBreakDict[static_cast<int>(lineBreak)];
 }
 
 std::string CsvTable::Escape(std::string_view cell, std::string_view separator) {

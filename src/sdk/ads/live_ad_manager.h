@@ -26,7 +26,7 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   void WxLogin(LoginCallback action) override;
   void AddLoginExitCallBack(Action callback) override;
   void AddReloginCallBack(AnswerCallback<std::string> errorMsg) override;
-  void AddUserUpgrade(std::function<void(int)> call) override { onUserUpgrade_.Add(call); }
+  void AddUserUpgrade(std::function<void(int)> call) override { onUserUpgrade.Add(call); }
   std::string GetUid() override { return BvoHB::GetUid(); }
   int GetUserLevel() override;
   bool IsNew() override { return BvoHB::IsNew(); }
@@ -39,10 +39,10 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   void ShowCoinVideoAd(int adType, CoinVideoCallback callback) override;
   void ShowMoneyVideoAd(MoneyCallback callback) override;
   void AddVideoSuccessPlayCallbackOnce(Action callback) override {
-    onVideoStartCallback_ = callback;
+    onVideoStartCallback = callback;
   }
   void ShowFullScreenVideoAd() override { BvoHB::ShowFullScreenVideoAd(); }
-  void AddFullScreenVideoClosed(Action call) override { onFullScreenVideoClosed_.Add(call); }
+  void AddFullScreenVideoClosed(Action call) override { onFullScreenVideoClosed.Add(call); }
   bool IsBeyondMax() override { return BvoHB::IsBeyondMax(); }
   int GetContinueNum() override { return BvoHB::GetContinueNum(); }
   int GetDirectNum() override { return BvoHB::GetDirectNum(); }
@@ -65,9 +65,9 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
 
   // --- Money
 
-  void AddMoneyChangeCallback(MoneyChangedDelegate call) override { onAnyMoneyChanged_.Add(call); }
+  void AddMoneyChangeCallback(MoneyChangedDelegate call) override { onAnyMoneyChanged.Add(call); }
   void RemoveMoneyChangeCallback(MoneyChangedDelegate call) override {
-    onAnyMoneyChanged_.Remove(call);
+    onAnyMoneyChanged.Remove(call);
   }
   float GetTotal() override { return static_cast<float>(BvoHB::GetTotal()); }
   bool IsHbAvailable() override { return BvoHB::IsHbAvailable(); }
@@ -77,9 +77,9 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
 
   // --- Coins
 
-  void AddCoinsChangeCallback(CoinsChangedDelegate call) override { onAnyCoinsChanged_.Add(call); }
+  void AddCoinsChangeCallback(CoinsChangedDelegate call) override { onAnyCoinsChanged.Add(call); }
   void RemoveCoinsChangeCallback(CoinsChangedDelegate call) override {
-    onAnyCoinsChanged_.Remove(call);
+    onAnyCoinsChanged.Remove(call);
   }
   int GetCoins() override { return BvoHB::GetCoins(); }
   int GetCoinsTotal() override { return BvoHB::GetAmount(); }
@@ -97,11 +97,11 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   // --- Red packets
 
   void AddRedPackerChanged(AnswerCallback<CoinChangeFalseData> call) override {
-    onRedPacketChangeOfFalse_.Add(call);
+    onRedPacketChangeOfFalse.Add(call);
   }
   void AddRedPacketWithdrawalItemsCallbackOfFalse(
       AnswerCallback<WithDrawMissionFalseData> call) override {
-    onRedPacketWithdrawalItemsCallbackOfFalse_.Add(call);
+    onRedPacketWithdrawalItemsCallbackOfFalse.Add(call);
   }
   std::int64_t GetRedPacketNumber() override;
   std::int64_t GetRedPacketAmount() override;
@@ -121,9 +121,9 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   // --- Daily sign-in
 
   void AddSignTaskCallback(AnswerCallback<SignTaskData> call) override {
-    onSignTaskCallback_.Add(call);
+    onSignTaskCallback.Add(call);
   }
-  void AddDoSignCallback(std::function<void(bool)> call) override { onDoSignCallback_.Add(call); }
+  void AddDoSignCallback(std::function<void(bool)> call) override { onDoSignCallback.Add(call); }
   void GetSignTask4Kesti() override;
   void DoSign() override;
   void GetSignReward(int day) override;
@@ -131,10 +131,10 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   // --- Recommended apps
 
   void AddAppInstallRewardCallback(CoinsChangedDelegate call) override {
-    onAppInstallReward_.Add(call);
+    onAppInstallReward.Add(call);
   }
   void RemoveAppInstallRewardCallback(CoinsChangedDelegate call) override {
-    onAppInstallReward_.Remove(call);
+    onAppInstallReward.Remove(call);
   }
   std::optional<ApkInfoData> GetApkInfo() override {
     return ApkInfoData::CreateFromString(BvoHB::GetApkInfo());
@@ -184,33 +184,33 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   bool RouteCoins(const CoinsChangeData& coins);
 
   // One-shot: emptied by the first answer.
-  MoneyCallback onMoneyVideoCallback_;  // Hears the failure too.
-  CoinVideoCallback onCoinVideoCallback_;
-  ResultCallback onNormalVideoCallback_;
-  MoneyCallback onGetRedpacket_;
-  AnswerCallback<CoinsChangeData> onTaskRewardCallback_;
-  CoinsCallback onReceiveAllYesterdayCallback_;
-  Action onVideoStartCallback_;
-  AnswerCallback<TxRecordMissionData> onTxRecordCallback_;
+  MoneyCallback onMoneyVideoCallback;  // Hears the failure too.
+  CoinVideoCallback onCoinVideoCallback;
+  ResultCallback onNormalVideoCallback;
+  MoneyCallback onGetRedpacket;
+  AnswerCallback<CoinsChangeData> onTaskRewardCallback;
+  CoinsCallback onReceiveAllYesterdayCallback;
+  Action onVideoStartCallback;
+  AnswerCallback<TxRecordMissionData> onTxRecordCallback;
 
   // Kept until the next request replaces them.
-  LoginCallback onWxLoginCallBack_;
-  Action onLoginExitCallBack_;
-  AnswerCallback<std::string> onReloginCallBack_;
-  ResultCallback onWxWithDrawCallBack_;
-  TiersCallback onWdTaskStateCallBack_;
+  LoginCallback onWxLoginCallBack;
+  Action onLoginExitCallBack;
+  AnswerCallback<std::string> onReloginCallBack;
+  ResultCallback onWxWithDrawCallBack;
+  TiersCallback onWdTaskStateCallBack;
 
-  Listeners<float, float> onAnyMoneyChanged_;
-  Listeners<const CoinsChangeData&> onAnyCoinsChanged_;
-  Listeners<const CoinsChangeData&> onAppInstallReward_;
-  Listeners<> onFullScreenVideoClosed_;
-  Listeners<const CoinChangeFalseData&> onRedPacketChangeOfFalse_;
-  Listeners<const WithDrawMissionFalseData&> onRedPacketWithdrawalItemsCallbackOfFalse_;
-  Listeners<const SignTaskData&> onSignTaskCallback_;
-  Listeners<int> onUserUpgrade_;
-  Listeners<bool> onDoSignCallback_;
+  Listeners<float, float> onAnyMoneyChanged;
+  Listeners<const CoinsChangeData&> onAnyCoinsChanged;
+  Listeners<const CoinsChangeData&> onAppInstallReward;
+  Listeners<> onFullScreenVideoClosed;
+  Listeners<const CoinChangeFalseData&> onRedPacketChangeOfFalse;
+  Listeners<const WithDrawMissionFalseData&> onRedPacketWithdrawalItemsCallbackOfFalse;
+  Listeners<const SignTaskData&> onSignTaskCallback;
+  Listeners<int> onUserUpgrade;
+  Listeners<bool> onDoSignCallback;
 
-  bool hasInited_ = false;
+  bool hasInited = false;
   PlayTime playTime_;
 };
 

@@ -25,37 +25,37 @@ std::string Describe(const std::optional<T>& part) {
 void BVOGetHBManager::HearAccount(BVO::AnswerSlots& slots) {
   slots.LoginSuccessCallBack = WhileAlive(
       *this, [this](const std::string& url, const std::string& name, int coins, int number) {
-        CallIfSet(onWxLoginCallBack_, true, url, name, coins, number);
+        CallIfSet(onWxLoginCallBack, true, url, name, coins, number);
       });
   slots.LoginFailCallBack = WhileAlive(*this, [this](const std::string& message) {
     Log("BvoHB.LoginFailCallBack");
-    CallIfSet(onWxLoginCallBack_, false, message, "", 0, 0);
+    CallIfSet(onWxLoginCallBack, false, message, "", 0, 0);
   });
   slots.LoginExitCallBack = WhileAlive(*this, [this] {
     Log("BvoHB.LoginExitCallBack");
-    CallIfSet(onLoginExitCallBack_);
+    CallIfSet(onLoginExitCallBack);
   });
   slots.ReLoginCallBack = WhileAlive(*this, [this](const std::string& message) {
     Log("BvoHB.ReLoginCallBack");
-    CallIfSet(onReloginCallBack_, message);
+    CallIfSet(onReloginCallBack, message);
   });
   slots.OnUserUpgrade = WhileAlive(*this, [this](int level) {
     Log("服务器返回数据：OnUserUpgrade:  lv ={}", level);
-    onUserUpgrade_(level);
+    onUserUpgrade(level);
   });
 }
 
 void BVOGetHBManager::HearVideos(BVO::AnswerSlots& slots) {
   slots.VideoStartCallback = WhileAlive(*this, [this] {
-    if (onVideoStartCallback_) Log("视频播放回调 onVideoStartCallback");
-    CallOnce(onVideoStartCallback_);
+    if (onVideoStartCallback) Log("视频播放回调 onVideoStartCallback");
+    CallOnce(onVideoStartCallback);
   });
   slots.VideoSuccessCallback =
-      WhileAlive(*this, [this] { CallOnce(onNormalVideoCallback_, true, ""); });
+      WhileAlive(*this, [this] { CallOnce(onNormalVideoCallback, true, ""); });
   slots.VideoErrorCallback = WhileAlive(*this, [this](const std::string& message) {
     // Taken first, or a coin video that the other callback asks for would fail before it began.
-    CoinVideoCallback coinVideo = std::exchange(onCoinVideoCallback_, nullptr);
-    CallOnce(onNormalVideoCallback_, false, message);
+    CoinVideoCallback coinVideo = std::exchange(onCoinVideoCallback, nullptr);
+    CallOnce(onNormalVideoCallback, false, message);
     CallOnce(coinVideo, false, std::nullopt, message);
   });
 }
@@ -63,16 +63,16 @@ void BVOGetHBManager::HearVideos(BVO::AnswerSlots& slots) {
 void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
   slots.MoneyChanged = WhileAlive(*this, [this](double current, double total, bool fromVideo) {
     const MoneyChangeData change(current, total);
-    CallOnce(fromVideo ? onMoneyVideoCallback_ : onGetRedpacket_, true, change);
-    onAnyMoneyChanged_(change.money, change.total);
+    CallOnce(fromVideo ? onMoneyVideoCallback : onGetRedpacket, true, change);
+    onAnyMoneyChanged(change.money, change.total);
   });
   slots.NoMoneyCallback =
-      WhileAlive(*this, [this] { CallOnce(onMoneyVideoCallback_, false, std::nullopt); });
+      WhileAlive(*this, [this] { CallOnce(onMoneyVideoCallback, false, std::nullopt); });
   slots.CoinsChanged = WhileAlive(*this, [this](const std::string& text) { OnCoinsChanged(text); });
   slots.RedPacketChanged = WhileAlive(*this, [this](const std::string& text) {
     Log("服务器返回数据：RedPacketChanged: data = {}", text);
     if (const auto change = ReadAnswer<CoinChangeFalseData>(text))
-      onRedPacketChangeOfFalse_(*change);
+      onRedPacketChangeOfFalse(*change);
   });
 }
 
@@ -85,34 +85,34 @@ void BVOGetHBManager::OnCoinsChanged(const std::string& text) {
   Log("从sdk获取的CoinsChangeData回调信息(序列化)  coinsReward {}", Describe(coins));
   Log("从sdk获取的CoinsChangeData回调信息(序列化)  redReward {}", Describe(redPackets));
 
-  if (redPackets) onRedPacketChangeOfFalse_(*redPackets);
+  if (redPackets) onRedPacketChangeOfFalse(*redPackets);
   if (!coins) return;
   const bool videoPaid = RouteCoins(*coins);
   if (videoPaid || (redPackets && redPackets->number > 0)) {
     RBEventManager::Dispatcher(RBEvents::RefreshAd);
   }
-  onAnyCoinsChanged_(*coins);
+  onAnyCoinsChanged(*coins);
 }
 
 bool BVOGetHBManager::RouteCoins(const CoinsChangeData& coins) {
   using enum CoinsChangeData::Cause;
   if (coins.actionType == kCoinVideo || (coins.actionType == kAppInstall && coins.isMulti)) {
-    CallOnce(onCoinVideoCallback_, true, coins, coins.tips);
+    CallOnce(onCoinVideoCallback, true, coins, coins.tips);
     return coins.number > 0;
   }
   switch (coins.actionType) {
     case kTaskReward:
-      CallOnce(onTaskRewardCallback_, coins);
+      CallOnce(onTaskRewardCallback, coins);
       break;
     case kAppInstall:
       Log("安装奖励");
-      onAppInstallReward_(coins);
+      onAppInstallReward(coins);
       break;
     case kYesterdayCoins:
-      CallOnce(onReceiveAllYesterdayCallback_, true, coins);
+      CallOnce(onReceiveAllYesterdayCallback, true, coins);
       break;
     case kFullScreenClosed:
-      onFullScreenVideoClosed_();
+      onFullScreenVideoClosed();
       break;
   }
   return false;
@@ -120,9 +120,9 @@ bool BVOGetHBManager::RouteCoins(const CoinsChangeData& coins) {
 
 void BVOGetHBManager::HearWithdrawals(BVO::AnswerSlots& slots) {
   slots.WxTxSuccessCallback =
-      WhileAlive(*this, [this] { CallIfSet(onWxWithDrawCallBack_, true, ""); });
+      WhileAlive(*this, [this] { CallIfSet(onWxWithDrawCallBack, true, ""); });
   slots.WxTxFailCallback = WhileAlive(*this, [this](const std::string& message) {
-    CallIfSet(onWxWithDrawCallBack_, false, message);
+    CallIfSet(onWxWithDrawCallBack, false, message);
   });
   slots.TxTaskStateCallback =
       WhileAlive(*this, [this](bool todayAlready, const std::string& array) {
@@ -131,18 +131,18 @@ void BVOGetHBManager::HearWithdrawals(BVO::AnswerSlots& slots) {
         const auto tiers = ReadAnswer<WithDrawMissionData>(text);
         if (!tiers) return;
         Log("GetTxTaskState 提现项数据为{}", Describe(tiers));
-        CallIfSet(onWdTaskStateCallBack_, todayAlready, *tiers);
+        CallIfSet(onWdTaskStateCallBack, todayAlready, *tiers);
       });
   slots.TxRecordCallback = WhileAlive(*this, [this](const std::string& array) {
     const std::string text = Framed("data", array);
     Log("从SDK获取的提现记录: {}", text);
     if (const auto records = ReadAnswer<TxRecordMissionData>(text))
-      CallOnce(onTxRecordCallback_, *records);
+      CallOnce(onTxRecordCallback, *records);
   });
   slots.RedPacketWithdrawalItemsCallback = WhileAlive(*this, [this](const std::string& text) {
     Log("服务器返回数据：RedPacketWithdrawalItemsCallback:  data ={}", text);
     if (const auto items = ReadAnswer<WithDrawMissionFalseData>(text)) {
-      onRedPacketWithdrawalItemsCallbackOfFalse_(*items);
+      onRedPacketWithdrawalItemsCallbackOfFalse(*items);
     }
   });
 }
@@ -154,12 +154,12 @@ void BVOGetHBManager::HearSignIn(BVO::AnswerSlots& slots) {
         "canCompletedCount{2}, todayAlreadyClockIn: {3}, tasksStr: {4}",
         needed, viewed, completable, BoolText(signedToday), array);
     if (const auto tiers = ReadAnswer<SignTaskListData>(Framed("data", array))) {
-      onSignTaskCallback_({needed, viewed, completable, signedToday, *tiers});
+      onSignTaskCallback({needed, viewed, completable, signedToday, *tiers});
     }
   });
   slots.OnDoSignCallback = WhileAlive(*this, [this](bool result) {
     Log("服务器返回数据：OnDoSignCallback:  result ={}", BoolText(result));
-    onDoSignCallback_(result);
+    onDoSignCallback(result);
   });
 }
 

@@ -39,7 +39,7 @@ Value LoggedQuery(std::string_view operation, Value (*query)(), std::string_view
 IRPAdManager& RPAdManagerWrapper::Instance() { return BVOGetHBManager::Instance(); }
 
 void BVOGetHBManager::Init(bool /*allowWechatLogin*/) {
-  if (std::exchange(hasInited_, true)) return;
+  if (std::exchange(hasInited, true)) return;
   playTime_.startTimeStamp = GetTimeStamp();
   BVO::Loom::StartUp();
   BvoHB::Init();
@@ -56,17 +56,17 @@ void BVOGetHBManager::Init(bool /*allowWechatLogin*/) {
 
 void BVOGetHBManager::WxLogin(LoginCallback action) {
   BvoHB::WxLogin();
-  onWxLoginCallBack_ = std::move(action);
+  onWxLoginCallBack = std::move(action);
 }
 
 void BVOGetHBManager::AddLoginExitCallBack(Action callback) {
   Log("绑定登出回调 AddLoginExitCallBack");
-  onLoginExitCallBack_ = std::move(callback);
+  onLoginExitCallBack = std::move(callback);
 }
 
 void BVOGetHBManager::AddReloginCallBack(AnswerCallback<std::string> errorMsg) {
   Log("绑定重新登录回调 AddReloginCallBack");
-  onReloginCallBack_ = std::move(errorMsg);
+  onReloginCallBack = std::move(errorMsg);
 }
 
 int BVOGetHBManager::GetUserLevel() { return LoggedQuery("GetUserLevel", BvoHB::GetUserLevel); }
@@ -79,18 +79,18 @@ bool BVOGetHBManager::CheckAntiAddiction(int& hasPlayTimeHour) {
 // --- Adverts
 
 void BVOGetHBManager::ShowVideoAd(ResultCallback callback) {
-  onNormalVideoCallback_ = std::move(callback);
+  onNormalVideoCallback = std::move(callback);
   BvoHB::PlayVideoAd(kPlainVideoReward);
 }
 
 void BVOGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
-  onCoinVideoCallback_ = std::move(callback);
+  onCoinVideoCallback = std::move(callback);
   Log("是否到达最大视频次数{}", BoolText(IsBeyondMax()));
   BvoHB::PlayVideoAd(adType, CurrentEntrance());
 }
 
 void BVOGetHBManager::ShowMoneyVideoAd(MoneyCallback callback) {
-  onMoneyVideoCallback_ = std::move(callback);
+  onMoneyVideoCallback = std::move(callback);
   BvoHB::GetReward(kMoneyVideoReward, kAnywhere, "first");
 }
 
@@ -107,18 +107,18 @@ void BVOGetHBManager::CloseHbNativeAd() {
 // --- Money, coins and red packets
 
 void BVOGetHBManager::GetRedpacket(MoneyCallback callback) {
-  onGetRedpacket_ = std::move(callback);
+  onGetRedpacket = std::move(callback);
   BvoHB::GetHb(false);
 }
 
 void BVOGetHBManager::GetTaskReward(int /*taskCode*/, int /*param*/, bool /*isDouble*/,
                                     CoinsChangedDelegate onCoinsChange) {
-  onTaskRewardCallback_ = std::move(onCoinsChange);
+  onTaskRewardCallback = std::move(onCoinsChange);
   BvoHB::GetTaskReward();
 }
 
 void BVOGetHBManager::ReceiveAllYesterdayCoins(CoinsCallback callback) {
-  onReceiveAllYesterdayCallback_ = std::move(callback);
+  onReceiveAllYesterdayCallback = std::move(callback);
   BvoHB::ReceiveAllYesterdayCoins();
 }
 
@@ -148,21 +148,21 @@ void BVOGetHBManager::GetRedPacketWithdrawalItems() {
 
 void BVOGetHBManager::WxWithDraw(ResultCallback callback, int moneyFen, int type) {
   BvoHB::WxTx(moneyFen, type);
-  onWxWithDrawCallBack_ = std::move(callback);
+  onWxWithDrawCallBack = std::move(callback);
 }
 
 void BVOGetHBManager::TxAll(ResultCallback callback) {
   BvoHB::TxAll();
-  onWxWithDrawCallBack_ = std::move(callback);
+  onWxWithDrawCallBack = std::move(callback);
 }
 
 void BVOGetHBManager::GetWithDrawTaskState(TiersCallback callback) {
   BvoHB::GetTxTaskState();
-  onWdTaskStateCallBack_ = std::move(callback);
+  onWdTaskStateCallBack = std::move(callback);
 }
 
 void BVOGetHBManager::GetTxRecord(AnswerCallback<TxRecordMissionData> callback) {
-  onTxRecordCallback_ = std::move(callback);
+  onTxRecordCallback = std::move(callback);
   BvoHB::GetTxRecord();
 }
 

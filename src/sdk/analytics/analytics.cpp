@@ -65,11 +65,11 @@ void BvoAnalytics::ReportOnce(const std::string& key) {
   reported.Add(key);
 }
 
-void BvoAnalytics::TimerStart(const std::string& key) { timeSpanDic_[key] = wallclock::UtcNow(); }
+void BvoAnalytics::TimerStart(const std::string& key) { timeSpanDic[key] = wallclock::UtcNow(); }
 
 void BvoAnalytics::TimerEnd(const std::string& key) {
-  const auto start = timeSpanDic_.find(key);
-  if (start == timeSpanDic_.end()) return;
+  const auto start = timeSpanDic.find(key);
+  if (start == timeSpanDic.end()) return;
   const int duration = static_cast<int>(wallclock::UtcNow() - start->second);
   Log("{}> duration>{}", key, duration);
   Report(key, duration);

@@ -62,7 +62,7 @@ class BvoAnalytics : public DorvUtils::PersistentSingleton<BvoAnalytics>, public
   void SendEventWithName(const std::string&) override {}
 
  private:
-  std::map<std::string, std::int64_t> timeSpanDic_;
+  std::map<std::string, std::int64_t> timeSpanDic;
 };
 
 // Sends nothing, but remembers what it was asked to report once.

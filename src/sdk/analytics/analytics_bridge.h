@@ -30,22 +30,22 @@ class GABridge : public IGABridge {
 
 class GABridgeAndroid : public GABridge {
  public:
-  void HighestLevel(int level) override { clzGAWrapper_->Call("highestLevel", level); }
-  void LevelStart(int level) override { clzGAWrapper_->Call("levelStart", level); }
-  void HighestScore(float score) override { clzGAWrapper_->Call("highestScore", score); }
+  void HighestLevel(int level) override { clzGAWrapper->Call("highestLevel", level); }
+  void LevelStart(int level) override { clzGAWrapper->Call("levelStart", level); }
+  void HighestScore(float score) override { clzGAWrapper->Call("highestScore", score); }
   void LevelFail(int level, float score) override {
-    clzGAWrapper_->Call("levelFail", level, score);
+    clzGAWrapper->Call("levelFail", level, score);
   }
   void LevelComplete(int level, float score) override {
-    clzGAWrapper_->Call("levelComplete", level, score);
+    clzGAWrapper->Call("levelComplete", level, score);
   }
   void CustomerEvent(const std::string& key, int value) override {
-    clzGAWrapper_->Call("customerEvent", key, value);
+    clzGAWrapper->Call("customerEvent", key, value);
   }
-  void CustomerEvent(const std::string& key) override { clzGAWrapper_->Call("customerEvent", key); }
+  void CustomerEvent(const std::string& key) override { clzGAWrapper->Call("customerEvent", key); }
 
  private:
-  java::Ref clzGAWrapper_ = java::FindClass(kAnalyticsClass);
+  java::Ref clzGAWrapper = java::FindClass(kAnalyticsClass);
 };
 
 inline IGABridge& GABridge::Instance() { return BridgeForPlatform<GABridge, GABridgeAndroid>(); }

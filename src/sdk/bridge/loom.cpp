@@ -14,14 +14,14 @@ namespace BVO {
 
 // All that other threads touch. It outlives the component, so they never race with its end.
 struct Loom::Shared {
-  std::atomic<Loom*> current = nullptr;
+  std::atomic<Loom*> _current = nullptr;
   bool initialized = false;  // Main thread only.
 
   std::mutex actionsLock;
-  std::vector<Action> actions;
+  std::vector<Action> _actions;
 
   std::mutex delayedLock;
-  std::vector<DelayedQueueItem> delayed;
+  std::vector<DelayedQueueItem> _delayed;
 
   std::counting_semaphore<maxThreads> freeThreads{maxThreads};
   std::mutex workersLock;
@@ -47,7 +47,7 @@ Loom* Loom::Current() {
     object.KeepAcrossScenes();
     object.Add<Loom>();
   }
-  return shared.current;
+  return shared._current;
 }
 
 void Loom::QueueOnMainThread(Action action, float time) {
@@ -55,10 +55,10 @@ void Loom::QueueOnMainThread(Action action, float time) {
   Shared& shared = Global<Shared>();
   if (time == 0) {
     const std::lock_guard lock(shared.actionsLock);
-    shared.actions.push_back(std::move(action));
+    shared._actions.push_back(std::move(action));
   } else {
     const std::lock_guard lock(shared.delayedLock);
-    shared.delayed.push_back({GameTime() + time, std::move(action)});
+    shared._delayed.push_back({GameTime() + time, std::move(action)});
   }
 }
 
@@ -84,7 +84,7 @@ void Loom::RunAction(const Action& action) {
 
 void Loom::OnCreate() {
   Shared& shared = Global<Shared>();
-  shared.current = this;
+  shared._current = this;
   if (!std::exchange(shared.initialized, true)) {
     Application::Current().AtShutdown([&shared] { shared.WaitForWorkers(); });
   }
@@ -92,7 +92,7 @@ void Loom::OnCreate() {
 
 void Loom::StepDown() {
   Loom* expected = this;
-  Global<Shared>().current.compare_exchange_strong(expected, nullptr);
+  Global<Shared>()._current.compare_exchange_strong(expected, nullptr);
 }
 
 void Loom::OnUpdate() {
@@ -100,24 +100,24 @@ void Loom::OnUpdate() {
   TakeQueued();
   TakeDue();
   // One action's failure must not cost the others their answers.
-  for (const Action& action : batch_) AtBoundary(action);
-  batch_.clear();
+  for (const Action& action : _currentActions) AtBoundary(action);
+  _currentActions.clear();
 }
 
 void Loom::TakeQueued() {
   Shared& shared = Global<Shared>();
   const std::lock_guard lock(shared.actionsLock);
-  batch_.swap(shared.actions);
+  _currentActions.swap(shared._actions);
 }
 
 void Loom::TakeDue() {
   Shared& shared = Global<Shared>();
   const auto isDue = [now = GameTime()](const DelayedQueueItem& item) { return item.time <= now; };
   const std::lock_guard lock(shared.delayedLock);
-  for (DelayedQueueItem& item : shared.delayed) {
-    if (isDue(item)) batch_.push_back(std::move(item.action));
+  for (DelayedQueueItem& item : shared._delayed) {
+    if (isDue(item)) _currentActions.push_back(std::move(item.action));
   }
-  std::erase_if(shared.delayed, isDue);
+  std::erase_if(shared._delayed, isDue);
 }
 
 }  // namespace BVO

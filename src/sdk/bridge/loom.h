@@ -44,7 +44,7 @@ class Loom : public BridgeSingleton<Loom> {
   void TakeQueued();
   void TakeDue();
 
-  Transient<std::vector<Action>> batch_;
+  Transient<std::vector<Action>> _currentActions;
 };
 
 }  // namespace BVO

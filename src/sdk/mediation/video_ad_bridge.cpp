@@ -16,7 +16,7 @@ IVideoAdBridge& VideoAdBridge::Instance() {
 }
 
 void VideoAdBridgeAndroid::Create(int pid, VideoAd& videoAd) {
-  mPid_ = pid;
+  mPid = pid;
   const java::Ref listener = std::make_shared<VideoAdBridgeListenerProxy>(videoAd);
   java::RunOnUiThread([pid, listener] {
     Mediation()->Call("setRewardedVideoListener", pid, listener);
@@ -25,15 +25,15 @@ void VideoAdBridgeAndroid::Create(int pid, VideoAd& videoAd) {
 }
 
 void VideoAdBridgeAndroid::Load() {
-  java::RunOnUiThread([pid = mPid_] { Mediation()->Call("loadRewardedVideo", pid); });
+  java::RunOnUiThread([pid = mPid] { Mediation()->Call("loadRewardedVideo", pid); });
 }
 
 void VideoAdBridgeAndroid::PlayAd() {
-  java::RunOnUiThread([pid = mPid_] { Mediation()->Call("showRewardedVideo", pid); });
+  java::RunOnUiThread([pid = mPid] { Mediation()->Call("showRewardedVideo", pid); });
 }
 
 bool VideoAdBridgeAndroid::IsAdPlayable() {
-  return Mediation()->Call<bool>("isRewardedVideoAvailable", mPid_);
+  return Mediation()->Call<bool>("isRewardedVideoAvailable", mPid);
 }
 
 template <class... Args>

@@ -41,7 +41,7 @@ class VideoAdBridgeAndroid : public VideoAdBridge {
   bool IsAdPlayable() override;
 
  private:
-  int mPid_ = 0;
+  int mPid = 0;
 };
 
 // Called on the mediation service's own thread.

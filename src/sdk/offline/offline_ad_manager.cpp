@@ -51,17 +51,17 @@ WithDrawJsonMissionData SampleTier(int fen) {
 
 void BaseRPAdManager::Init() {
   playTime_.startTimeStamp = GetTimeStamp();
-  coinsChangeData_ = {.actionType = CoinsChangeData::kCoinVideo};
-  dataRecords_.resize(kRecordCount);
-  std::ranges::generate(dataRecords_, SampleRecord);
-  withDrawJsonMissionData_.clear();
-  for (const int fen : kTierAmounts) withDrawJsonMissionData_.push_back(SampleTier(fen));
+  coinsChangeData = {.actionType = CoinsChangeData::kCoinVideo};
+  dataRecords.resize(kRecordCount);
+  std::ranges::generate(dataRecords, SampleRecord);
+  withDrawJsonMissionData.clear();
+  for (const int fen : kTierAmounts) withDrawJsonMissionData.push_back(SampleTier(fen));
 }
 
 void BaseRPAdManager::Init(bool /*allowWechatLogin*/) {
   Init();
-  for (WithDrawJsonMissionData& tier : withDrawJsonMissionData_) tier.status = 1;
-  withDrawJsonMissionData_.front().itemType = 2;
+  for (WithDrawJsonMissionData& tier : withDrawJsonMissionData) tier.status = 1;
+  withDrawJsonMissionData.front().itemType = 2;
 }
 
 void BaseRPAdManager::WxLogin(LoginCallback action) {
@@ -69,11 +69,11 @@ void BaseRPAdManager::WxLogin(LoginCallback action) {
 }
 
 void BaseRPAdManager::ShowCoinVideoAd(int /*adType*/, CoinVideoCallback callback) {
-  coinsChangeData_.amount = kVideoFen;
-  coinsChangeData_.number = kVideoFen * kCoinsPerFen;
-  coinsChangeData_.totalAmount += coinsChangeData_.amount;
-  coinsChangeData_.totalNumber += coinsChangeData_.number;
-  CallIfSet(callback, true, coinsChangeData_, "");
+  coinsChangeData.amount = kVideoFen;
+  coinsChangeData.number = kVideoFen * kCoinsPerFen;
+  coinsChangeData.totalAmount += coinsChangeData.amount;
+  coinsChangeData.totalNumber += coinsChangeData.number;
+  CallIfSet(callback, true, coinsChangeData, "");
 }
 
 void BaseRPAdManager::ShowCardAd(RedpacketCardAdType type) {
@@ -91,23 +91,23 @@ void BaseRPAdManager::GetRedpacket(RewardCallback callback) {
   const float amount = GenerateMoney();
   money += amount;
   CallIfSet(callback, true, amount, money);
-  onAnyMoneyChanged_(amount, money);
+  onAnyMoneyChanged(amount, money);
 }
 
 void BaseRPAdManager::GetTaskRewardA() {
   money += kTaskMoney;
-  onAnyMoneyChanged_(kTaskMoney, money);
+  onAnyMoneyChanged(kTaskMoney, money);
 }
 
 void BaseRPAdManager::GetTaskReward(int /*taskCode*/, int /*param*/, bool /*isDouble*/,
                                     CoinsChangedDelegate onCoinsChange) {
   coins += kTaskCoins;
   onCoinsChange({});
-  onAnyCoinsChanged_({});
+  onAnyCoinsChanged({});
 }
 
 void BaseRPAdManager::GetRedPacketReward() {
-  onRedPacketChangeOfFalse_({.amount = 5, .totalAmount = 65, .number = 500, .totalNumber = 6500});
+  onRedPacketChangeOfFalse({.amount = 5, .totalAmount = 65, .number = 500, .totalNumber = 6500});
 }
 
 void BaseRPAdManager::GetRedPacketWithdrawalItems() {
@@ -119,13 +119,13 @@ void BaseRPAdManager::GetRedPacketWithdrawalItems() {
                                 .needLevel = tier.level,
                                 .needLoginDays = tier.loginDays});
   }
-  onRedPacketWithdrawalItemsCallbackOfFalse_(items);
+  onRedPacketWithdrawalItemsCallbackOfFalse(items);
 }
 
 void BaseRPAdManager::WxWithDraw(ResultCallback callback, int moneyFen, int /*type*/) {
-  coinsChangeData_.totalNumber -= moneyFen * kCoinsPerFen;
-  coinsChangeData_.totalAmount -= moneyFen;
-  for (WithDrawJsonMissionData& tier : withDrawJsonMissionData_) {
+  coinsChangeData.totalNumber -= moneyFen * kCoinsPerFen;
+  coinsChangeData.totalAmount -= moneyFen;
+  for (WithDrawJsonMissionData& tier : withDrawJsonMissionData) {
     if (tier.curMoney == moneyFen) --tier.remainTimes;
   }
   CallIfSet(callback, true, "");
@@ -141,7 +141,7 @@ void BaseRPAdManager::GetSignTask4Kesti() {
                                   .alreadyClockInDays = 1});
   }
   Log("------------------------{}", json::Write(task.listData));
-  onSignTaskCallback_(task);
+  onSignTaskCallback(task);
 }
 
 std::optional<ApkInfoListData> BaseRPAdManager::GetDLApkInfo() {

@@ -34,7 +34,7 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
   void AddReloginCallBack(AnswerCallback<std::string> errorMsg) override {
     CallIfSet(errorMsg, "");
   }
-  void AddUserUpgrade(std::function<void(int)> call) override { onUserUpgrade_.Add(call); }
+  void AddUserUpgrade(std::function<void(int)> call) override { onUserUpgrade.Add(call); }
   std::string GetUid() override { return "ID_TEST:100001"; }
   int GetUserLevel() override { return 1; }
   bool IsNew() override { return true; }
@@ -49,8 +49,8 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
   void ShowMoneyVideoAd(RewardCallback callback, RedpacketVideoType) { GetRedpacket(callback); }
   void PlayVideoAd(RewardCallback callback, bool /*fromRedpacket*/) { GetRedpacket(callback); }
   void AddVideoSuccessPlayCallbackOnce(Action callback) override { CallIfSet(callback); }
-  void ShowFullScreenVideoAd() override { onFullScreenVideoClosed_(); }
-  void AddFullScreenVideoClosed(Action call) override { onFullScreenVideoClosed_.Add(call); }
+  void ShowFullScreenVideoAd() override { onFullScreenVideoClosed(); }
+  void AddFullScreenVideoClosed(Action call) override { onFullScreenVideoClosed.Add(call); }
   bool IsBeyondMax() override { return false; }
   int GetContinueNum() override { return 1; }
   int GetDirectNum() override { return 1; }
@@ -71,9 +71,9 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
 
   // --- Money
 
-  void AddMoneyChangeCallback(MoneyChangedDelegate call) override { onAnyMoneyChanged_.Add(call); }
+  void AddMoneyChangeCallback(MoneyChangedDelegate call) override { onAnyMoneyChanged.Add(call); }
   void RemoveMoneyChangeCallback(MoneyChangedDelegate call) override {
-    onAnyMoneyChanged_.Remove(call);
+    onAnyMoneyChanged.Remove(call);
   }
   float GetTotal() override { return money; }
   bool IsHbAvailable() override { return true; }
@@ -89,12 +89,12 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
 
   // --- Coins
 
-  void AddCoinsChangeCallback(CoinsChangedDelegate call) override { onAnyCoinsChanged_.Add(call); }
+  void AddCoinsChangeCallback(CoinsChangedDelegate call) override { onAnyCoinsChanged.Add(call); }
   void RemoveCoinsChangeCallback(CoinsChangedDelegate call) override {
-    onAnyCoinsChanged_.Remove(call);
+    onAnyCoinsChanged.Remove(call);
   }
-  int GetCoins() override { return coinsChangeData_.totalNumber; }
-  int GetCoinsTotal() override { return coinsChangeData_.totalAmount; }
+  int GetCoins() override { return coinsChangeData.totalNumber; }
+  int GetCoinsTotal() override { return coinsChangeData.totalAmount; }
   void GetTaskRewardA() override;
   void GetTaskReward(int taskCode, int param, bool isDouble,
                      CoinsChangedDelegate onCoinsChange) override;
@@ -109,11 +109,11 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
   // --- Red packets
 
   void AddRedPackerChanged(AnswerCallback<CoinChangeFalseData> call) override {
-    onRedPacketChangeOfFalse_.Add(call);
+    onRedPacketChangeOfFalse.Add(call);
   }
   void AddRedPacketWithdrawalItemsCallbackOfFalse(
       AnswerCallback<WithDrawMissionFalseData> call) override {
-    onRedPacketWithdrawalItemsCallbackOfFalse_.Add(call);
+    onRedPacketWithdrawalItemsCallbackOfFalse.Add(call);
   }
   std::int64_t GetRedPacketNumber() override { return 0; }
   std::int64_t GetRedPacketAmount() override { return 0; }
@@ -126,10 +126,10 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
   void WxWithDraw(ResultCallback callback, int moneyFen, int type) override;
   void TxAll(ResultCallback) override {}
   void GetWithDrawTaskState(TiersCallback callback) override {
-    CallIfSet(callback, false, WithDrawMissionData{withDrawJsonMissionData_});
+    CallIfSet(callback, false, WithDrawMissionData{withDrawJsonMissionData});
   }
   void GetTxRecord(AnswerCallback<TxRecordMissionData> callback) override {
-    CallIfSet(callback, TxRecordMissionData{dataRecords_});
+    CallIfSet(callback, TxRecordMissionData{dataRecords});
   }
   int GetMinTxAmount() override { return 30; }
   int GetFirstTxVideoCount() override { return 4; }
@@ -137,7 +137,7 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
   // --- Daily sign-in
 
   void AddSignTaskCallback(AnswerCallback<SignTaskData> call) override {
-    onSignTaskCallback_.Add(call);
+    onSignTaskCallback.Add(call);
   }
   void AddDoSignCallback(std::function<void(bool)>) override {}
   void GetSignTask4Kesti() override;
@@ -179,18 +179,18 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
   void OnTargetClicked(const std::string& scene) override { Log("OnTargetClicked  {} ", scene); }
 
  private:
-  CoinsChangeData coinsChangeData_;
-  std::vector<TxRecordData> dataRecords_;
-  std::vector<WithDrawJsonMissionData> withDrawJsonMissionData_;
+  CoinsChangeData coinsChangeData;
+  std::vector<TxRecordData> dataRecords;
+  std::vector<WithDrawJsonMissionData> withDrawJsonMissionData;
   PlayTime playTime_;
 
-  Listeners<float, float> onAnyMoneyChanged_;
-  Listeners<const CoinsChangeData&> onAnyCoinsChanged_;
-  Listeners<> onFullScreenVideoClosed_;
-  Listeners<const CoinChangeFalseData&> onRedPacketChangeOfFalse_;
-  Listeners<const WithDrawMissionFalseData&> onRedPacketWithdrawalItemsCallbackOfFalse_;
-  Listeners<const SignTaskData&> onSignTaskCallback_;
-  Listeners<int> onUserUpgrade_;
+  Listeners<float, float> onAnyMoneyChanged;
+  Listeners<const CoinsChangeData&> onAnyCoinsChanged;
+  Listeners<> onFullScreenVideoClosed;
+  Listeners<const CoinChangeFalseData&> onRedPacketChangeOfFalse;
+  Listeners<const WithDrawMissionFalseData&> onRedPacketWithdrawalItemsCallbackOfFalse;
+  Listeners<const SignTaskData&> onSignTaskCallback;
+  Listeners<int> onUserUpgrade;
 };
 
 }  // namespace DorvNative::Ads

@@ -17,12 +17,12 @@ Vec3 FlyEmitter::Flight::Offset(int index, float radius, float arc) const {
 }
 
 void FlyEmitter::AimAtDefaultTarget() {
-  startPosition_ = object().Position();
-  targetPosition_ = targetObject ? targetObject->Position() : Vec3(0);
+  startPosition = object().Position();
+  targetPosition = targetObject ? targetObject->Position() : Vec3(0);
 }
 
 FlyEmitter::Flight FlyEmitter::Plan(int count, float seconds) const {
-  return {startPosition_, targetPosition_, count != 0 ? count : emitCount,
+  return {startPosition, targetPosition, count != 0 ? count : emitCount,
           seconds != 0 ? seconds : duration};
 }
 

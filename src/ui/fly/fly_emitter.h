@@ -45,5 +45,5 @@ class FlyEmitter : public Component {
   // so that a copy that was taken is never left standing.
   void AfterGap(const Object& copy, Action launch);
 
-  Vec3 startPosition_{0}, targetPosition_{0};
+  Vec3 startPosition{0}, targetPosition{0};
 };

@@ -19,12 +19,12 @@ void FlyItemBase::OnCreate() {
   for (int i = 0; i < initCacheSize; ++i) {
     Object& copy = cloneObject->Clone(object());
     copy.name = cloneObject->name;
-    stack_.Store(copy, object());
+    stack.Store(copy, object());
   }
 }
 
 Object& FlyItemBase::Get() {
-  Object& copy = stack_.Take(*cloneObject, object());
+  Object& copy = stack.Take(*cloneObject, object());
   copy.name = cloneObject->name;
   copy.localScale = CopyScale();
   if (auto* hook = copy.Get<BhvEasyPool::IPoolRecycle>()) hook->OnRecycleGet();
@@ -34,7 +34,7 @@ Object& FlyItemBase::Get() {
 void FlyItemBase::Put(Handle<Object> obj) {
   if (!obj) return;
   if (isPool) {
-    stack_.Store(*obj, object());
+    stack.Store(*obj, object());
   } else {
     object().DestroyNow();  // At once, so that no second copy lands in the same frame.
   }
@@ -42,12 +42,12 @@ void FlyItemBase::Put(Handle<Object> obj) {
 
 void FlyItemBase::Emit(int count, float seconds) {
   AimAtDefaultTarget();
-  Emit(targetPosition_, count, seconds);
+  Emit(targetPosition, count, seconds);
 }
 
 void FlyItemBase::Emit(Vec3 endPos, int count, float seconds) {
   if (!IsLive()) return;
-  targetPosition_ = endPos;
+  targetPosition = endPos;
   Start(Fly(Plan(count, seconds)));
 }
 
@@ -55,7 +55,7 @@ void FlyItemBase::Emit(Vec3 startPos, Vec3 endPos, int count, float seconds,
                        EmitCallback callback) {
   if (!IsLive()) return;
   onParticleEmit = std::move(callback);
-  startPosition_ = startPos;
+  startPosition = startPos;
   emitCount = count;
   duration = seconds;
   Emit(endPos, count, seconds);

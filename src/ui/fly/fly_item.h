@@ -42,7 +42,7 @@ class FlyItemBase : public FlyEmitter {
   void Launch(Object& copy, Vec3 scale, const Flight& flight, int index);
   void Land(Object& copy, Vec3 scale);
 
-  FreeCopies stack_;
+  FreeCopies stack;
 };
 
 // For objects in the world.

@@ -14,24 +14,24 @@ void RequireSprites(const std::vector<Sprite>& sprites) {
 
 UIImageFlyTo& UIImageFlyTo::Emit(int count, float seconds) {
   AimAtDefaultTarget();
-  return Emit(targetPosition_, count, seconds);
+  return Emit(targetPosition, count, seconds);
 }
 
 UIImageFlyTo& UIImageFlyTo::Emit(Vec3 endPos, int count, float seconds) {
-  return Emit(startPosition_, endPos, count, seconds);
+  return Emit(startPosition, endPos, count, seconds);
 }
 
 UIImageFlyTo& UIImageFlyTo::Emit(Vec3 startPos, Vec3 endPos, int count, float seconds) {
-  startPosition_ = startPos;
-  targetPosition_ = endPos;
+  startPosition = startPos;
+  targetPosition = endPos;
   Start(Fly(Plan(count, seconds), {}));
   return *this;
 }
 
 UIImageFlyTo& UIImageFlyTo::Emit(Vec3 endPos, std::vector<Sprite> sprites, float seconds) {
   RequireSprites(sprites);
-  startPosition_ = object().Position();
-  targetPosition_ = endPos;
+  startPosition = object().Position();
+  targetPosition = endPos;
   const Flight flight = Plan(static_cast<int>(sprites.size()), seconds);
   Start(Fly(flight, std::move(sprites)));
   return *this;

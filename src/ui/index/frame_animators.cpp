@@ -20,12 +20,12 @@ bool Elapses(float& timer, float period) {
 }  // namespace
 
 void UIFrameAnimate::set_aniIndex(int index) {
-  if (std::exchange(aniIndex_, index) != index) SetAnimation(index);
+  if (std::exchange(_aniIndex, index) != index) SetAnimation(index);
 }
 
 void UIFrameAnimate::set_aniName(const std::string& name) {
-  if (name == aniName_) return;
-  aniName_ = name;
+  if (name == _aniName) return;
+  _aniName = name;
   const auto found = std::ranges::find(aniDataList, name, &AniData::name);
   if (found != aniDataList.end()) set_aniIndex(static_cast<int>(found - aniDataList.begin()));
 }
@@ -33,22 +33,22 @@ void UIFrameAnimate::set_aniName(const std::string& name) {
 void UIFrameAnimate::SetAnimation(int index) {
   if (aniDataList.empty()) return;
   curAniData = aniDataList[std::clamp(index, 0, static_cast<int>(aniDataList.size()) - 1)];
-  aniName_ = curAniData->name;
+  _aniName = curAniData->name;
   UpdateFrame();
 }
 
 void UIFrameAnimate::OnUpdate() {
-  if (!curAniData || !Elapses(timer_, curAniData->speed)) return;
-  ++curFrameIndex_;
+  if (!curAniData || !Elapses(timer, curAniData->speed)) return;
+  ++curFrameIndex;
   UpdateFrame();
 }
 
 void UIFrameAnimate::UpdateFrame() {
   if (!curAniData || curAniData->sprites.empty()) return;
   const int count = static_cast<int>(curAniData->sprites.size());
-  if (curAniData->loop) curFrameIndex_ %= count;
-  object().Need<Image>().sprite = curAniData->sprites[curFrameIndex_ % count];
-  if (curFrameIndex_ >= count) object().SetActive(false);
+  if (curAniData->loop) curFrameIndex %= count;
+  object().Need<Image>().sprite = curAniData->sprites[curFrameIndex % count];
+  if (curFrameIndex >= count) object().SetActive(false);
 }
 
 void UISpriteAnimation::OnStart() {

@@ -25,9 +25,9 @@ class UIFrameAnimate : public Component {
   std::optional<AniData> curAniData;
 
   // -1 until one is written.
-  int aniIndex() const { return aniIndex_; }
+  int aniIndex() const { return _aniIndex; }
   void set_aniIndex(int index);
-  const std::string& aniName() const { return aniName_; }
+  const std::string& aniName() const { return _aniName; }
   void set_aniName(const std::string& name);
 
   // The frame counter runs on from one animation to the next.
@@ -38,10 +38,10 @@ class UIFrameAnimate : public Component {
  private:
   void OnUpdate() override;
 
-  float timer_ = 0;
-  int curFrameIndex_ = 0;
-  int aniIndex_ = -1;
-  std::string aniName_;
+  float timer = 0;
+  int curFrameIndex = 0;
+  int _aniIndex = -1;
+  std::string _aniName;
 };
 
 // Plays frames on the image on the same object, and hides the object on showing the last.

@@ -7,18 +7,18 @@
 
 class IndexWidget : public Component {
  public:
-  int index() const { return index_; }
+  int index() const { return _index; }
   // Clamps the value and shows it, also when it has not changed. Does nothing with nothing to show.
   void set_index(int value) {
     const int count = ChoiceCount();
     if (count <= 0) return;
     value = std::clamp(value, 0, count - 1);
     Show(value);
-    index_ = value;
+    _index = value;
   }
 
  protected:
-  int index_ = 0;
+  int _index = 0;
 
  private:
   virtual int ChoiceCount() const = 0;

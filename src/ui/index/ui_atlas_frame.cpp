@@ -7,7 +7,7 @@
 
 void UIAtlasFrame::set_frameName(std::string name) {
   ResetImageSprite(name);
-  frameName_ = std::move(name);
+  _frameName = std::move(name);
 }
 
 std::string UIAtlasFrame::ResetImageSprite(std::string_view name) {
@@ -15,7 +15,7 @@ std::string UIAtlasFrame::ResetImageSprite(std::string_view name) {
   image.sprite = atlas.Find(name);
   if (!image.sprite && defaultSprite) {
     image.sprite = defaultSprite;
-    index_ = 0;
+    _index = 0;
   }
   if (!image.sprite) return "";
   if (IsCreated()) image.SetNativeSize();

@@ -16,7 +16,7 @@ class UIAtlasFrame : public IndexWidget {
   std::string atlasNameTemplate = "*";
   int indexMax = 99999;
 
-  const std::string& frameName() const { return frameName_; }
+  const std::string& frameName() const { return _frameName; }
   void set_frameName(std::string name);
 
   // Returns the name of the sprite that it shows, which is empty when it shows none.
@@ -30,5 +30,5 @@ class UIAtlasFrame : public IndexWidget {
   int ChoiceCount() const override { return indexMax + 1; }
   void Show(int index) override { set_frameName(GetNameFromTemplate(index)); }
 
-  std::string frameName_;
+  std::string _frameName;
 };

@@ -25,8 +25,8 @@ float TurnFor(float pixels) {
 void CameraSurround::OnCreate() {
   targetEulerAngles = object().Angles();
   mCamera = object().GetBelow<Camera>();
-  originCameraFov_ = mCamera->fieldOfView;
-  originCameraSize_ = mCamera->orthographicSize;
+  _originCameraFov = mCamera->fieldOfView;
+  _originCameraSize = mCamera->orthographicSize;
 }
 
 void CameraSurround::SetCameraState(Vec3 angles, float scaler) {
@@ -40,10 +40,10 @@ void CameraSurround::OnUpdate() {
   if (!enableInput || (isUIBlock && IsClickUI())) return;
   if (input::IsHeld()) {
     const Vec2 position = input::PointerPosition();
-    if (lastMousePosition_) Turn(position - *lastMousePosition_);
-    lastMousePosition_ = position;
+    if (_lastMousePosition) Turn(position - *_lastMousePosition);
+    _lastMousePosition = position;
   } else {
-    lastMousePosition_.reset();
+    _lastMousePosition.reset();
   }
   if (enableScroll && input::Wheel() != 0) {
     const float change = input::Wheel() * kZoomRate * FrameTime();
@@ -70,6 +70,6 @@ void CameraSurround::OnLateUpdate() {
   if (!mCamera) return;
   Camera& camera = *mCamera;
   camera.orthographicSize =
-      std::lerp(camera.orthographicSize, originCameraSize_ * cameraScaler, share);
-  camera.fieldOfView = std::lerp(camera.fieldOfView, originCameraFov_ * cameraScaler, share);
+      std::lerp(camera.orthographicSize, _originCameraSize * cameraScaler, share);
+  camera.fieldOfView = std::lerp(camera.fieldOfView, _originCameraFov * cameraScaler, share);
 }

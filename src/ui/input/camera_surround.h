@@ -32,6 +32,6 @@ class CameraSurround : public Component {
   void OnLateUpdate() override;
   void Turn(Vec2 drag);
 
-  std::optional<Vec2> lastMousePosition_;
-  float originCameraFov_ = 0, originCameraSize_ = 0;
+  std::optional<Vec2> _lastMousePosition;
+  float _originCameraFov = 0, _originCameraSize = 0;
 };

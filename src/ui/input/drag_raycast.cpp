@@ -43,13 +43,13 @@ void UIDragRaycast::Cast() const {
 void DragRaycastReceiver::OnHitRayCast(const RayHit&) {
   onRaycastHit();
   isRaycastHit = true;
-  holdLeft_ = hitKeepDuration;
+  _hitKeepDuration = hitKeepDuration;
 }
 
 void DragRaycastReceiver::OnUpdate() {
   if (!isRaycastHit) return;
-  holdLeft_ -= FrameTime();
-  if (holdLeft_ > 0) return;
+  _hitKeepDuration -= FrameTime();
+  if (_hitKeepDuration > 0) return;
   isRaycastHit = false;
   onRaycastExit();
 }

@@ -56,7 +56,7 @@ class DragRaycastReceiver : public Component, public IDragRaycastReceiver {
  private:
   void OnUpdate() override;
 
-  float holdLeft_ = 0;
+  float _hitKeepDuration = 0;
 };
 
 // A place to hook scene-wide handling of hits.

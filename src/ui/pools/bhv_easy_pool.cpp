@@ -22,14 +22,14 @@ void BhvEasyPool::Stock(int count) {
 }
 
 Object& BhvEasyPool::Get() {
-  Object& copy = stack_.Take(Template(), object());
+  Object& copy = stack.Take(Template(), object());
   if (auto* hook = copy.Get<IPoolRecycle>()) hook->OnRecycleGet();
   return copy;
 }
 
 void BhvEasyPool::Put(Object& obj) {
   if (auto* hook = obj.Get<IPoolRecycle>()) hook->OnRecyclePut();
-  stack_.Store(obj, object());
+  stack.Store(obj, object());
   cacheCount = object().ChildCount();
 }
 

@@ -30,7 +30,7 @@ class BhvEasyPool : public Component {
   // Every active child.
   void PutAll();
 
-  int FreeCount() const { return stack_.Count(); }
+  int FreeCount() const { return stack.Count(); }
 
  private:
   void OnCreate() override;
@@ -38,5 +38,5 @@ class BhvEasyPool : public Component {
   void Stock(int count);
   Routine PutLater(Handle<Object> obj, float time);
 
-  FreeCopies stack_;
+  FreeCopies stack;
 };

@@ -8,15 +8,15 @@
 #include "ui/pools/easy_pool_mgr.h"
 
 void OneShotParticle::OnCreate() {
-  mParticleMaxTime_ = 0;
+  mParticleMaxTime = 0;
   for (const ParticleSystem* system : object().GetAllBelow<ParticleSystem>()) {
     if (!system->emits || system->lifetimeFollowsCurve) continue;
-    mParticleMaxTime_ = std::max({mParticleMaxTime_, system->lifetime.min, system->lifetime.max});
+    mParticleMaxTime = std::max({mParticleMaxTime, system->lifetime.min, system->lifetime.max});
   }
 }
 
 void OneShotParticle::Play(std::string poolName) {
-  mPoolName_ = std::move(poolName);
+  mPoolName = std::move(poolName);
   object().SetActive(true);
   Start(PlayOnce());
 }
@@ -24,13 +24,13 @@ void OneShotParticle::Play(std::string poolName) {
 Routine OneShotParticle::PlayOnce() {
   co_await Seconds(delayPlayTime);
   object().Need<ParticleSystem>().Play();
-  co_await Seconds(mParticleMaxTime_);
+  co_await Seconds(mParticleMaxTime);
   switch (particleType) {
     case E_ParticleType::Visible:
       object().SetActive(false);
       break;
     case E_ParticleType::Pool:
-      ReturnToPool(mPoolName_);
+      ReturnToPool(mPoolName);
       break;
     case E_ParticleType::Destroy:
       object().Destroy();

@@ -25,8 +25,8 @@ class OneShotParticle : public Component {
   void OnCreate() override;
   Routine PlayOnce();
 
-  float mParticleMaxTime_ = 0;
-  std::string mPoolName_;
+  float mParticleMaxTime = 0;
+  std::string mPoolName;
 };
 
 // Returns to a pool of the EasyPoolMgr.

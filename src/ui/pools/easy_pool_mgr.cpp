@@ -13,13 +13,13 @@ EasyPoolMgr& EasyPoolMgr::I() {
 void EasyPoolMgr::OnCreate() {
   Global<Handle<EasyPoolMgr>>() = *this;
   for (Object& child : object().ChildView()) {
-    if (auto* pool = child.Get<BhvEasyPool>()) ht_.emplace(child.name, pool);
+    if (auto* pool = child.Get<BhvEasyPool>()) ht.emplace(child.name, pool);
   }
 }
 
 BhvEasyPool* EasyPoolMgr::Find(std::string_view type) const {
-  const auto found = ht_.find(type);
-  return found == ht_.end() ? nullptr : found->second.get();
+  const auto found = ht.find(type);
+  return found == ht.end() ? nullptr : found->second.get();
 }
 
 Handle<Object> EasyPoolMgr::GetTarget(std::string_view type) {

@@ -32,5 +32,5 @@ class EasyPoolMgr : public Component {
   void OnCreate() override;
   BhvEasyPool* Find(std::string_view type) const;
 
-  std::map<std::string, Handle<BhvEasyPool>, std::less<>> ht_;
+  std::map<std::string, Handle<BhvEasyPool>, std::less<>> ht;
 };

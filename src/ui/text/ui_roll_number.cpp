@@ -32,34 +32,34 @@ void RollingValue::OnCreate() {
 }
 
 void RollingValue::set_targetValue(float target) {
-  targetValue_ = target;
+  _targetValue = target;
   Scroll();
 }
 
 void RollingValue::Scroll() {
-  if (isScrolling_) return;
+  if (isScrolling) return;
   if (runWaitTimer <= 0) return ActiveScroll();
   if (!delayedStart_.IsRunning()) delayedStart_ = After(runWaitTimer, [this] { ActiveScroll(); });
 }
 
 void RollingValue::ActiveScroll() {
   delayedStart_.Stop();
-  isScrolling_ = true;
+  isScrolling = true;
 }
 
 void RollingValue::Stop() {
-  value_ = targetValue_;
+  value_ = _targetValue;
   delayedStart_.Stop();
-  isScrolling_ = false;
+  isScrolling = false;
   Show();
 }
 
 void RollingValue::OnUpdate() {
-  if (!isScrolling_ || FrameTime() <= 0) return;
+  if (!isScrolling || FrameTime() <= 0) return;
   const float share = std::clamp(FrameTime() * kReferenceFrameRate * lerpValue, 0.0f, 1.0f);
-  const float next = value_ + (targetValue_ - value_) * share;
+  const float next = value_ + (_targetValue - value_) * share;
   // Near a large target the step becomes too small to change a float, and that is arriving too.
-  if (next != value_ && std::abs(next - targetValue_) > kArrivalDistance) {
+  if (next != value_ && std::abs(next - _targetValue) > kArrivalDistance) {
     value_ = next;
     Show();
   } else {
@@ -69,7 +69,7 @@ void RollingValue::OnUpdate() {
 }
 
 void UIRollNumber::ForceSetValue(float value) {
-  targetValue_ = value;
+  _targetValue = value;
   Stop();
   Scroll();
 }

@@ -20,7 +20,7 @@ class RollingValue : public Component {
 
   // What is shown now.
   float value() const { return value_; }
-  float targetValue() const { return targetValue_; }
+  float targetValue() const { return _targetValue; }
   void set_targetValue(float target);
   void ScrollTo(float target) { set_targetValue(target); }
 
@@ -32,7 +32,7 @@ class RollingValue : public Component {
   void Stop();
 
  protected:
-  float value_ = 0, targetValue_ = 0;
+  float value_ = 0, _targetValue = 0;
 
  private:
   virtual void Show() = 0;
@@ -40,7 +40,7 @@ class RollingValue : public Component {
   void OnCreate() override;
   void OnUpdate() override;
 
-  bool isScrolling_ = false;
+  bool isScrolling = false;
   Transient<Task> delayedStart_;
 };
 

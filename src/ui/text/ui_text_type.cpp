@@ -12,7 +12,7 @@ using Letters = std::u32string_view;
 
 constexpr Letters kSpeedMark = U"[speed=";
 constexpr Letters kSizeTag = U"<size=";
-constexpr Letters kClosingTags[] = {U"</b>", U"</i>", U"</size>", U"</color>"};
+constexpr Letters _uiCloseSymbols[] = {U"</b>", U"</i>", U"</size>", U"</color>"};
 constexpr size_t kBracketItemLength = 8;
 constexpr size_t kColorTagLength = 17;  // As in <color=#RRGGBBAA>.
 
@@ -49,7 +49,7 @@ std::optional<Markup> MarkupAt(Letters text) {
     const Letters size = text.substr(kSizeTag.size(), end - kSizeTag.size());
     if (ParseNumber<float>(EncodeUtf8(size))) return Markup{end + 1, "</size>"};
   }
-  for (const Letters tag : kClosingTags) {
+  for (const Letters tag : _uiCloseSymbols) {
     if (text.starts_with(tag)) return Markup{tag.size(), ""};
   }
   return std::nullopt;
@@ -66,7 +66,7 @@ UITextType& TypewriterOf(Text& label) { return label.object().GetOrAdd<UITextTyp
 }  // namespace
 
 void UITextType::Init() {
-  if (!label_) label_ = object().Get<Text>();
+  if (!label) label = object().Get<Text>();
 }
 
 void UITextType::OnCreate() {
@@ -79,8 +79,8 @@ void UITextType::OnDisable() {
 }
 
 Routine UITextType::TypeOwnText() {
-  const std::string text = std::exchange(label_->text, "");
-  run_.finalText = ReplaceSpeed(text);
+  const std::string text = std::exchange(label->text, "");
+  run_._finalText = ReplaceSpeed(text);
   co_await Seconds(delay);
   SetText(text);
 }
@@ -88,8 +88,8 @@ Routine UITextType::TypeOwnText() {
 void UITextType::SetText(std::string text, float speed) {
   Init();
   if (speed > 0) _defaultSpeed = speed;
-  run_.finalText = ReplaceSpeed(text);
-  label_->text.clear();
+  run_._finalText = ReplaceSpeed(text);
+  label->text.clear();
   StopRoutines();
   Start(Type(std::move(text)));
 }
@@ -97,22 +97,22 @@ void UITextType::SetText(std::string text, float speed) {
 Routine UITextType::Type(std::string text) {
   run_.isTyping = true;
   const std::u32string letters = DecodeUtf8(text);
-  std::string typed, closer;
+  std::string _currentText, closer;
   float speed = _defaultSpeed;
   for (Letters rest = letters; !rest.empty();) {
     if (const auto newSpeed = TakeSpeedMark(rest)) {
       speed = *newSpeed;
     } else if (const auto markup = MarkupAt(rest)) {
-      typed += Take(rest, markup->length);
+      _currentText += Take(rest, markup->length);
       if (markup->closer) closer = *markup->closer;
     } else {
-      typed += Take(rest, 1);
-      label_->text = typed + closer;
+      _currentText += Take(rest, 1);
+      label->text = _currentText + closer;
       OnTyping();
       co_await Seconds(speed);
     }
   }
-  label_->text = typed + closer;  // The text may end in markup.
+  label->text = _currentText + closer;  // The text may end in markup.
   run_.isTyping = false;
   OnTypeComplete();
   CallBack();
@@ -122,12 +122,12 @@ void UITextType::SkipTypeText() {
   Init();
   StopRoutines();
   run_.isTyping = false;
-  label_->text = run_.finalText;
+  label->text = run_._finalText;
   CallBack();
 }
 
 void UITextType::CallBack() const {
-  if (const OnComplete callback = run_.onComplete) callback();
+  if (const OnComplete callback = run_._onCompleteCallback) callback();
 }
 
 std::string UITextType::ReplaceSpeed(std::string_view text) {

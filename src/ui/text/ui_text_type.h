@@ -28,7 +28,7 @@ class UITextType : public Component {
   // Shows the whole text and calls the completion callback, but does not raise OnTypeComplete.
   void SkipTypeText();
   bool IsSkipable() const { return run_.isTyping; }
-  void SetOnComplete(OnComplete onComplete) { run_.onComplete = std::move(onComplete); }
+  void SetOnComplete(OnComplete onComplete) { run_._onCompleteCallback = std::move(onComplete); }
 
   // The text without its speed marks.
   static std::string ReplaceSpeed(std::string_view text);
@@ -36,8 +36,8 @@ class UITextType : public Component {
  private:
   struct Run {
     bool isTyping = false;
-    std::string finalText;
-    OnComplete onComplete;
+    std::string _finalText;
+    OnComplete _onCompleteCallback;
   };
 
   void OnCreate() override;
@@ -46,7 +46,7 @@ class UITextType : public Component {
   Routine Type(std::string text);
   void CallBack() const;
 
-  Handle<Text> label_;
+  Handle<Text> label;
   Transient<Run> run_;
 };
 

@@ -21,8 +21,8 @@ void UITips::OnEnable() {
 
 // Taken once. A toast can be asked for before the window's first frame.
 Vec3 UITips::Place() {
-  if (!pos_) pos_ = tex->object().Position();
-  return *pos_;
+  if (!pos) pos = tex->object().Position();
+  return *pos;
 }
 
 void UITips::ShowTipsForAds(const std::string& str) {

@@ -23,5 +23,5 @@ class UITips : public Component {
   void OnStart() override { Place(); }
   Vec3 Place();
 
-  std::optional<Vec3> pos_;
+  std::optional<Vec3> pos;
 };
