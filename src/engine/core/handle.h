@@ -112,8 +112,7 @@ class LifeWatch {
 // A callback that does nothing once `owner` is destroyed, so that it may capture `this`.
 template <class Callback>
 auto WhileAlive(const Tracked& owner, Callback callback) {
-  return [owner = LifeWatch(owner),
-          callback = std::move(callback)](auto&&... args) mutable {
+  return [owner = LifeWatch(owner), callback = std::move(callback)](auto&&... args) mutable {
     if (owner) callback(std::forward<decltype(args)>(args)...);
   };
 }
@@ -121,9 +120,10 @@ auto WhileAlive(const Tracked& owner, Callback callback) {
 // A member that a clone does not inherit: the copy starts out as a new T.
 template <class T>
 struct Transient : T {
-  static_assert(!requires { &T::operator(); },
-                "a std::function made from this would wrap an empty copy: put the callback in a "
-                "struct, and make that Transient");
+  static_assert(
+      !requires { &T::operator(); },
+      "a std::function made from this would wrap an empty copy: put the callback in a "
+      "struct, and make that Transient");
 
   Transient() = default;
   Transient(const Transient&) : T() {}

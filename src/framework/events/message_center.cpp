@@ -27,7 +27,7 @@ std::optional<double> NumberIn(const std::any& value) {
 }
 
 std::string TextOf(const std::any& value) {
-  if (const bool* flag = std::any_cast<bool>(&value)) return *flag ? "True" : "False";
+  if (const bool* flag = std::any_cast<bool>(&value)) return BoolText(*flag);
   std::string text;
   const bool isKnown = VisitAs<int, std::int64_t, float, double, const char*, std::string>(
       value, [&](const auto& held) { text = fmt::format("{}", held); });

@@ -36,13 +36,14 @@ void I18N::OnCreate() {
 }
 
 void I18N::Init() {
-  _langs = {};
   if (const I18nConfig* settings = config()) {
     _keepDebugLanguage = settings->keepDebugLanguage;
     _LangSave = settings->langSave;
     _gameLang = settings->defaultLang;
-    ReadWords(*settings);
+    _langWordFile = settings->langWordFile;
+    _langSectionFile = settings->langSectionFile;
   }
+  ReadWords();
 
   LanguageCode language = StartingLanguage();
   if (!_langs.Knows(language)) {
@@ -57,10 +58,12 @@ void I18N::Init() {
   }
 }
 
-void I18N::ReadWords(const I18nConfig& files) {
-  if (files.langWordFile) _langs.ReadWordTable(files.langWordFile);
-  if (files.langSectionFile) _langs.ReadSections(files.langSectionFile);
-  for (const TextAsset& list : files.textFiles) _langs.ReadList(list);
+void I18N::ReadWords() {
+  _langs = {};
+  if (_langWordFile) _langs.ReadWordTable(_langWordFile);
+  if (_langSectionFile) _langs.ReadSections(_langSectionFile);
+  if (!config()) return;
+  for (const TextAsset& list : config()->textFiles) _langs.ReadList(list);
 }
 
 LanguageCode I18N::StartingLanguage() const {

@@ -5,6 +5,7 @@
 #include "framework/events/bus_listener.h"
 #include "framework/i18n/lexicon.h"
 #include "framework/singletons/component_singleton.h"
+#include "framework/tables/text_asset.h"
 
 namespace DorvUtils::I18n {
 
@@ -42,6 +43,10 @@ class I18N : public PersistentSingleton<I18N> {
   static Subscription OnLanguageChanged(const BusDelegate<LanguageCode>& listener);
   static Subscription OnFontChanged(const BusDelegate<const CustomFont&>& listener);
 
+  // The configuration, when there is one, replaces these four.
+  bool _keepDebugLanguage = false, _LangSave = false;
+  TextAsset _langWordFile, _langSectionFile;
+
   bool _useCustomFonts = false;
   std::vector<I18NFonts> _langFonts;
 
@@ -70,12 +75,11 @@ class I18N : public PersistentSingleton<I18N> {
   void OnCreate() override;
   int ExecutionOrder() const override { return -1; }
 
-  void ReadWords(const I18nConfig& files);
+  void ReadWords();
   LanguageCode StartingLanguage() const;
 
   Lexicon _langs;
   LanguageCode _gameLang = _defaultLang;
-  bool _keepDebugLanguage = false, _LangSave = false;
   CustomFont _currentCustomFont;
 };
 

@@ -122,9 +122,11 @@ bool CsvTable::HasCell(int row, int column) const {
 
 void CsvTable::IndexRows() {
   rowIdDict.clear();
-  for (int row = 0; row < RowCount(); ++row) {
-    if (const std::string_view id = Read(row, 0); !id.empty()) rowIdDict[std::string(id)] = row;
-  }
+  for (int row = 0; row < RowCount(); ++row) ResolveRowID(row);
+}
+
+void CsvTable::ResolveRowID(int row) {
+  if (const std::string_view id = Read(row, 0); !id.empty()) rowIdDict[std::string(id)] = row;
 }
 
 void CsvTable::IndexColumns() {

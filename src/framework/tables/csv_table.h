@@ -76,6 +76,7 @@ class CsvTable {
 
   bool HasCell(int row, int column) const;
   void IndexRows();
+  void ResolveRowID(int row);
   void IndexColumns();
 
   std::string m_Name;

@@ -33,9 +33,7 @@ class GABridgeAndroid : public GABridge {
   void HighestLevel(int level) override { clzGAWrapper->Call("highestLevel", level); }
   void LevelStart(int level) override { clzGAWrapper->Call("levelStart", level); }
   void HighestScore(float score) override { clzGAWrapper->Call("highestScore", score); }
-  void LevelFail(int level, float score) override {
-    clzGAWrapper->Call("levelFail", level, score);
-  }
+  void LevelFail(int level, float score) override { clzGAWrapper->Call("levelFail", level, score); }
   void LevelComplete(int level, float score) override {
     clzGAWrapper->Call("levelComplete", level, score);
   }

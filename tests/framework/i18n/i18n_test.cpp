@@ -55,6 +55,11 @@ TEST_F(I18nTest, TheStartingLanguageFollowsTheStoreTheDeviceOrTheDebugSetting) {
   }
 }
 
+TEST_F(I18nTest, WithoutAConfigurationItReadsTheFilesThatItsSceneGaveIt) {
+  const I18N& i18n = Make<I18N>([this](I18N& made) { made._langWordFile = words; });
+  EXPECT_EQ(i18n.GetValue("ok"), "好");
+}
+
 TEST_F(I18nTest, ALanguageWithoutWordsGivesWayToEnglish) {
   I18N& i18n = StartWith({});
   EXPECT_THAT(logged, Contains("NOT SUPPORT LANG:ZH USE:EN instead"));
