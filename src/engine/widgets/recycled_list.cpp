@@ -6,7 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 
 void RecycledList::Init(int count, Fill fill) {
-  fill_ = std::move(fill);
+  filler_.fill = std::move(fill);
   SetCount(count);
 }
 
@@ -33,7 +33,7 @@ Object& RecycledList::Content() const { return *object().Need<ScrollView>().cont
 Vec2 RecycledList::Pitch() const { return rowTemplate->Size() + spacing; }
 
 void RecycledList::ShowRowsInSight() {
-  if (!fill_) return;
+  if (!filler_.fill) return;
   ScrollView& view = object().Need<ScrollView>();
   view.KeepInBounds();
   const float sight = object().Size().y, pitch = std::max(Pitch().y, 1.0f);
@@ -68,6 +68,6 @@ void RecycledList::Show(int index) {
   row.anchoredPosition = {place * Pitch() + size * (row.pivot - Vec2(0.5f, 1)), 0};
   row.SetActive(true);
   // A copy, because it may call Init.
-  const Fill fill = static_cast<const Fill&>(fill_);
+  const Fill fill = filler_.fill;
   AtBoundary([&] { fill(row, index); });
 }

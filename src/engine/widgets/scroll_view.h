@@ -83,6 +83,9 @@ class RecycledList : public Component {
   void Show(int index);
 
   int count_ = 0;
-  Transient<Fill> fill_;
+  struct Filler {
+    Fill fill;
+  };
+  Transient<Filler> filler_;
   std::vector<Row> rows_;
 };
