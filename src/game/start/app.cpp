@@ -6,6 +6,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/saves/game_save.h"
 #include "framework/saves/time_record.h"
+#include "game/tools/game_ctrl.h"
 #include "ui/pools/easy_pool_mgr.h"
 #include "ui/windows/msg_tip.h"
 #include "ui/windows/ui_manager.h"
@@ -18,6 +19,7 @@ void App::Init() {
 }
 
 AudioManager& App::AudioManager() { return ::AudioManager::Instance(); }
+GameCtrl& App::GameCtrl() { return ::GameCtrl::Instance(); }
 GameSave& App::GameSave() { return ::GameSave::Instance(); }
 UIManager& App::UIManager() { return ::UIManager::Instance(); }
 EasyPoolMgr& App::EasyPoolMgr() { return ::EasyPoolMgr::I(); }

@@ -3,6 +3,7 @@
 
 class AudioManager;
 class EasyPoolMgr;
+class GameCtrl;
 class GameSave;
 class TipManager;
 class UIManager;
@@ -13,6 +14,7 @@ struct App {
   static void InitGame() {}
 
   static ::AudioManager& AudioManager();
+  static ::GameCtrl& GameCtrl();
   static ::GameSave& GameSave();
   static ::UIManager& UIManager();
   static ::EasyPoolMgr& EasyPoolMgr();
