@@ -56,32 +56,36 @@ void UIDragable::OnDisable() {
 
 void UIDragable::OnPointerDown(const PointerEvent&) {
   Log("=============");
-  ParticleSystem& effect = *object().Need<fishItem>().clickPartical;
-  effect.object().SetActive(true);
-  effect.Play();
+  if (const auto* item = object().Get<fishItem>()) {
+    item->clickPartical->object().SetActive(true);
+    item->clickPartical->Play();
+  }
   if (onAnyTouch) onAnyTouch(object());
 }
 
 void UIDragable::OnPointerUp(const PointerEvent&) {
   Log("点击抬起");
-  object().Need<fishItem>().clickPartical->Stop();
+  if (const auto* item = object().Get<fishItem>()) item->clickPartical->Stop();
 }
 
 void UIDragable::OnBeginDrag(const PointerEvent&) {
   if (!isDraggable || isDragging) return;
   cacheParent = dragItem->Parent();
+  dragStartPos = dragItem->LocalPosition();
   dragItem->SetParent(object().GetAbove<Canvas>()->object());
   isDragging = true;
   Global<Hand>() = {true, object()};
 
-  auto& item = object().Need<fishItem>();
-  item.ScaleIcon(kLiftedScale);
-  GlobalEvent::Dispatcher(GlobalEvents::BeginDragFish, item);
+  if (auto* item = object().Get<fishItem>()) {
+    item->ScaleIcon(kLiftedScale);
+    GlobalEvent::Dispatcher(GlobalEvents::BeginDragFish, *item);
+  }
 }
 
 void UIDragable::OnDrag(const PointerEvent& event) {
   if (!isDragging) return;
   dragItem->SetPosition({event.position, 0});
+  if (!object().Get<fishItem>()) return;
   const bool isOverBin = event.under && event.under->name.find("delete") != std::string::npos;
   GlobalEvent::Dispatcher(GlobalEvents::DragToDelete, isOverBin);
 }
@@ -90,10 +94,10 @@ void UIDragable::OnEndDrag(const PointerEvent& event) {
   if (!isDragging) return;
   LetGo();
   Object* target = DropTarget(event, object());
-  if (target && Accepts(*target, kGuideDragTag)) {
+  auto* item = object().Get<fishItem>();
+  if (item && target && Accepts(*target, kGuideDragTag)) {
     target->Need<UIDropArea>().OnAreaDrop(object());
-    GlobalEvent::Dispatcher(GlobalEvents::OnGuideDragEnd, object().Need<fishItem>(),
-                            target->Need<fishItem>());
+    GlobalEvent::Dispatcher(GlobalEvents::OnGuideDragEnd, *item, target->Need<fishItem>());
     return;
   }
   PutBack();
@@ -101,15 +105,15 @@ void UIDragable::OnEndDrag(const PointerEvent& event) {
 }
 
 void UIDragable::DropOn(Object& target) {
-  auto& item = object().Need<fishItem>();
-  if (target.name == "delete") {
-    if (item.level >= 0) GlobalEvent::Dispatcher(GlobalEvents::OnDragToDelete, item);
+  auto* item = object().Get<fishItem>();
+  if (item && target.name == "delete") {
+    if (item->level >= 0) GlobalEvent::Dispatcher(GlobalEvents::OnDragToDelete, *item);
     return;
   }
   if (Accepts(target, dragTag)) {
     target.Need<UIDropArea>().OnAreaDrop(object());
-    if (item.level >= 0) {
-      GlobalEvent::Dispatcher(GlobalEvents::OnDragEnd, item, target.Need<fishItem>());
+    if (item && item->level >= 0) {
+      GlobalEvent::Dispatcher(GlobalEvents::OnDragEnd, *item, target.Need<fishItem>());
     }
   }
   if (onDragDrop) onDragDrop(target);
@@ -123,14 +127,18 @@ void UIDragable::CancelDrag() {
 
 void UIDragable::LetGo() {
   isDragging = Global<Hand>().isDragging = false;
-  auto& item = object().Need<fishItem>();
-  item.ScaleIcon(1);
-  item.clickPartical->Stop();
-  GlobalEvent::Dispatcher(GlobalEvents::EndDragFish);
+  if (auto* item = object().Get<fishItem>()) {
+    item->ScaleIcon(1);
+    item->clickPartical->Stop();
+    GlobalEvent::Dispatcher(GlobalEvents::EndDragFish);
+  }
 }
 
 void UIDragable::PutBack() {
-  if (cacheParent) object().Need<fishItem>().PutIconBack();
+  if (!cacheParent) return;
+  if (auto* item = object().Get<fishItem>()) return item->PutIconBack();
+  dragItem->SetParent(*cacheParent);
+  dragItem->SetLocalPosition(dragStartPos);
 }
 
 bool UIDropArea::ContainsDragTag(std::string_view tag) const {

@@ -11,7 +11,7 @@ class UIDropArea;
 inline constexpr const char* kFishDragTag = "fish";
 inline constexpr const char* kGuideDragTag = "guide";
 
-// Sits beside a fishItem, whose icon is its drag item.
+// Beside a fishItem it drags that one's icon and tells the bus; elsewhere it has just its callbacks.
 class UIDragable : public PointerHandler {
  public:
   std::string dragTag;
@@ -20,7 +20,7 @@ class UIDragable : public PointerHandler {
   // What follows the pointer; the first child when it is not set.
   Handle<Object> dragItem;
   Handle<Object> cacheParent;
-  Vec3 dragStartPos{0};
+  Vec3 dragStartPos{0};  // Local, in `cacheParent`.
   Handle<UIDropArea> lastEnterArea;
   // With the source when it is pressed, and with what it was dropped on.
   std::function<void(Object&)> onAnyTouch, onDragDrop;
