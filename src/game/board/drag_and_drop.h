@@ -11,7 +11,8 @@ class UIDropArea;
 inline constexpr const char* kFishDragTag = "fish";
 inline constexpr const char* kGuideDragTag = "guide";
 
-// Beside a fishItem it drags that one's icon and tells the bus; elsewhere it has just its callbacks.
+// Beside a fishItem it drags that one's icon and tells the bus; elsewhere it has just its
+// callbacks.
 class UIDragable : public PointerHandler {
  public:
   std::string dragTag;

@@ -108,8 +108,8 @@ bool BaseComposeBoard::BuyComposeItem() {
 
 bool BaseComposeBoard::TryMatchTwo(int a, int b) {
   if (a == b || !IsSlot(a) || !IsSlot(b)) return false;
-  auto &slots = composeData.slots;
-  auto &timers = composeData.timers;
+  auto& slots = composeData.slots;
+  auto& timers = composeData.timers;
   const int level = slots[a];
   if (level != slots[b] || level == kEmptySlot) {
     std::swap(slots[a], slots[b]);

@@ -3,10 +3,12 @@
 #include "scenes/game/board_cell.h"
 #include "scenes/game/main_screen.h"
 #include "scenes/theme/effects.h"
+#include "scenes/theme/notices.h"
 #include "ui/index/ui_switch_child.h"
 #include "ui/pools/bhv_easy_pool.h"
 #include "ui/pools/bhv_particle.h"
 #include "ui/pools/easy_pool_mgr.h"
+#include "ui/windows/msg_tip.h"
 
 using namespace theme;
 
@@ -74,4 +76,6 @@ void BuildEffectPools(const Box& root) {
   root.Add<EasyPoolMgr>();
   StarBurst(Pool(root, E_EasyPollType::BoxOpen, 2), 240).Add<BhvParticle>();
   CoinBurst(Pool(root, E_EasyPollType::CoinBomb, kCellCount), "ui/coin", 170).Add<BhvParticle>();
+  const auto words = Toast(Pool(root, E_EasyPollType::UIMsgTip, 1));
+  words.object().Parent()->Add<MsgTip>().txtInfo = words;
 }

@@ -11,6 +11,7 @@
 #include "scenes/game/popup_windows.h"
 #include "scenes/theme/dialog.h"
 #include "scenes/theme/effects.h"
+#include "ui/animation/ui_group_animate.h"
 #include "ui/index/ui_frame_index.h"
 
 using namespace theme;
@@ -81,6 +82,11 @@ void BuildDragonActivity(UIDragonActivity& window, Dialog& dialog) {
   const Box grid = dialog.Group("dragonGrid", {840, 514});
   for (int dragon = 0; dragon < kDragonCount; ++dragon) BuildDragonCard(grid, dragon);
   window.dragonGrid = grid;
+  auto& entry = grid.Add<UIGroupAnimate>();
+  entry.animateType = UIGroupAnimate::AnimateType::Scale;
+  entry.easePopIn = Ease::OutBack;
+  entry.speedPopIn = 0.3f;
+  entry.offsetDelayTime = 0.07f;
 
   const auto progress = dialog.Bar({820, 56}, "ui/bar_gold");
   window.slider = progress;

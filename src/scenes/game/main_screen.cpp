@@ -10,6 +10,8 @@
 #include "scenes/cash/cash_widgets.h"
 #include "scenes/theme/dialog.h"
 #include "scenes/theme/effects.h"
+#include "ui/animation/preset_tween.h"
+#include "ui/fitting/screen_fit.h"
 #include "ui/fly/ui_image_fly_to.h"
 #include "ui/index/ui_switch_child.h"
 #include "ui/pools/bhv_easy_pool.h"
@@ -98,6 +100,7 @@ void BuildBuyButton(UIGameMain& window, const Box& root) {
   window.btnGrid = either;
 
   const auto buy = Reporting(window, either.TextButton("buy", "", kGreenButton, kBuySize));
+  buy.Add<UIButtonTween>();
   buy.Picture("ui/glow", {230, 170}).Left(104, 8);
   window.butFishBtnImage = buy.Picture("", {120, 90}).Left(100, 10);
   const Box title = buy.Row(0).At(98, 40);
@@ -192,8 +195,8 @@ void Build(UIGameMain& window, Box screen) {
   BuildPond(window, screen);
   BuildBoard(window, screen);
 
-  const Box root = screen.Group("UIRoot").Stretched({0, 0, 0, kBannerHeight});
-  window.UIRoot = root;
+  window.UIRoot = screen.Group("UIRoot").Stretched({0, 0, 0, kBannerHeight});
+  const Box root = As<FitDropWater>(Box(*window.UIRoot).Group("safeArea").Stretched());
   BuildTopBar(window, root);
   BuildSideButtons(window, root);
   BuildMergeCounter(window, root);

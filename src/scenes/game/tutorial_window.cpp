@@ -4,6 +4,7 @@
 #include "scenes/game/popup_windows.h"
 #include "scenes/theme/dialog.h"
 #include "scenes/theme/effects.h"
+#include "ui/animation/ui_hander_move.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/index/ui_switch_child.h"
 
@@ -51,10 +52,18 @@ void SpeechAbout(const Box& page, int cell, std::string heading, std::string sen
 }
 
 // Its pivot is its fingertip.
-Node<Image> Hand(const Box& page, Vec2 tip) {
-  const auto hand = OnScreen(page.Picture("ui/hand_open").Named("finger"), tip);
+Node<Image> Hand(const Box& parent) {
+  const auto hand = parent.Picture("ui/hand_open").Named("finger");
   hand.object().pivot = {50.0f / 160, 1 - 14.0f / 180};
   return hand;
+}
+
+// A hand that keeps tapping the place.
+Box TappingHand(const Box& page, Vec2 place) {
+  const auto pointer = As<UIHanderMove>(OnScreen(page.Group("pointer"), place));
+  pointer->trsCircle = pointer.Picture("fx/ring", Vec2(200)).Tinted(kGold).Scaled(0);
+  pointer->trsHander = Hand(pointer).At(50, -60);
+  return pointer;
 }
 
 void BuildWelcomePage(UIGuideTutorial& window, const Box& page) {
@@ -75,7 +84,7 @@ void BuildMergePage(UIGuideTutorial& window, const Box& page) {
   window.pos1 = OnScreen(page.Group("pos1"), CellCentre(kFromCell) + kOffTheFace);
   window.pos2 = OnScreen(page.Group("pos2"), CellCentre(kToCell) + kOffTheFace);
 
-  const auto hand = Hand(page, CellCentre(kFromCell) + kOffTheFace);
+  const auto hand = OnScreen(Hand(page), CellCentre(kFromCell) + kOffTheFace);
   hand.Add<UIFrameIndex>().sprites = {Sprite::Load("ui/hand_open"), Sprite::Load("ui/hand_press")};
   window.finger1 = hand;
 }
@@ -86,9 +95,7 @@ void BuildPondPage(UIGuideTutorial& window, const Box& page) {
   window.fish->level = kMergedLevel;
   window.fish->outBtn->onClick.Bind(window, &UIGuideTutorial::ClickOutBtn);
 
-  const auto hand = Hand(page, CellCentre(kToCell) + Vec2(70, -90));
-  Breathe(hand, 0.14f);
-  window.finger3 = hand;
+  window.finger3 = TappingHand(page, CellCentre(kToCell) + Vec2(40, -88));
   window.btnNext = page.TextButton("OnClickNext", "跳过", kBlueButton, {180, 96})
                        .Bottom(CellCentre(kToCell).y, 370)
                        .Calls(window, &UIGuideTutorial::OnClickNext);
