@@ -30,6 +30,9 @@ void Canvas::CoverScreen() {
 
 void Canvas::AdjustLook(Look& look) const { look.canvas = this; }
 
-void CanvasGroup::AdjustLook(Look& look) const { look.alpha *= std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::AdjustLook(Look& look) const {
+  look.alpha *= std::clamp(alpha, 0.0f, 1.0f);
+  look.takesTouches &= takesTouches;
+}
 
 void Clip::AdjustLook(Look& look) const { look.clips = true; }

@@ -22,6 +22,7 @@ struct Look {
   float scale = 1;  // About the middle of its rectangle.
   float gray = 0;   // From 0 (colours) to 1 (grey).
   bool clips = false;
+  bool takesTouches = true;
   const Canvas* canvas = nullptr;
 
   // For the object's own graphics.

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool LetsTouchesThrough(const Object& object) {
-  const auto* group = object.Get<CanvasGroup>();
-  return group && group->IsLive() && !group->takesTouches;
-}
-
 bool TakesTouches(const Object& object) {
   for (const Component& component : object.ComponentView()) {
     const Graphic* graphic = component.AsGraphic();
@@ -32,16 +27,19 @@ bool Covers(const Mat4& toScreen, const Rect& rect, Vec2 point) {
 
 struct Search {
   void Visit(Object& object, const Mat4& above, const Rect& parentRect, const Canvas* canvas) {
-    if (!object.IsActiveInTree() || LetsTouchesThrough(object)) return;
+    if (!object.IsActiveInTree()) return;
     Look look{.canvas = canvas};
     look.TakeFrom(object);
     canvas = look.canvas;
+    const bool isCandidate = canvas && canvas->sortingOrder >= order && TakesTouches(object);
+    // Most objects are ornaments, whose place is not worth working out.
+    if (!look.takesTouches || (!isCandidate && object.ChildCount() == 0)) return;
 
     const Mat4 matrix = above * object.LocalMatrixIn(parentRect);
     const Rect rect = object.LocalRectIn(parentRect);
     if (!Covers(matrix, rect, point)) {
       if (look.clips) return;
-    } else if (canvas && canvas->sortingOrder >= order && TakesTouches(object)) {
+    } else if (isCandidate) {
       hit = &object;
       order = canvas->sortingOrder;
     }
