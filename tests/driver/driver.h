@@ -74,6 +74,8 @@ class Driver {
   void Press(Vec2 position);
   void Move(Vec2 position);
   void Release();
+  // Ends a touch as when another program comes to the front.
+  void LoseFocus();
   // One of Catalog, with sample arguments. Takes one frame.
   void Open(std::string_view window);
 
@@ -91,6 +93,8 @@ class Driver {
   std::vector<std::string> Calls();
   static std::vector<std::string> Catalog();
   Application::Stats Stats() const;
+  // Works out all that a shot would draw, and draws nothing.
+  void Draw();
   void Shot(const std::string& pngFile);
 
   // Since the last time: the errors that reached the engine's boundary, and the other lines of the

@@ -1,6 +1,7 @@
 // The driver: touching the game and looking at it.
 #include "driver/catalog.h"
 #include "driver/driver_state.h"
+#include "engine/input/input.h"
 #include "support/player.h"
 
 namespace {
@@ -54,6 +55,12 @@ void Driver::Release() {
   player::Release();
 }
 
+void Driver::LoseFocus() {
+  NeedRunning();
+  input::LoseFocus();
+  Frames();
+}
+
 void Driver::Open(std::string_view window) {
   NeedRunning();
   WindowCatalog().Open(std::string(window));
@@ -87,6 +94,11 @@ std::vector<std::string> Driver::Texts(std::string_view target) const {
 Application::Stats Driver::Stats() const {
   NeedRunning();
   return state_->app->CountLive();
+}
+
+void Driver::Draw() {
+  NeedRunning();
+  state_->drawList.Build({state_->options.window.width, state_->options.window.height});
 }
 
 void Driver::Shot(const std::string& pngFile) {

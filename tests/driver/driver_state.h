@@ -5,6 +5,7 @@
 
 #include "driver/call_log.h"
 #include "driver/driver.h"
+#include "engine/draw/draw_list.h"
 #include "engine/platform/clock.h"
 #include "support/temp_folder.h"
 
@@ -19,6 +20,7 @@ struct Driver::State {
   std::optional<LocalTime> clock;
   CallLog calls;
   std::vector<std::string> errors, log;
+  DrawList drawList;
   std::optional<Display> display;
   // Last, because it reports to the members above for as long as it lives.
   std::optional<Application> app;

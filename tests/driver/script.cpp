@@ -34,6 +34,11 @@ class Line {
     throw Error(fmt::format("\"{}\" is not a number of the right kind", word));
   }
 
+  Vec2 Point() {
+    const float x = Number<float>();
+    return {x, Number<float>()};
+  }
+
   // With the spaces inside it; may be empty.
   std::string Rest() { return std::string(std::exchange(rest_, {})); }
 
@@ -91,9 +96,15 @@ constexpr Command<void> kActions[] = {
     {"tap?", [](Driver& driver, Line& line) { driver.TryTap(line.Word()); }},
     {"drag", WithTwo<&Driver::Drag, &Line::Word>},
     {"drag?", WithTwo<&Driver::TryDrag, &Line::Word>},
+    {"press", [](Driver& driver, Line& line) { driver.Press(line.Point()); }},
+    {"move", [](Driver& driver, Line& line) { driver.Move(line.Point()); }},
+    {"release", [](Driver& driver, Line&) { driver.Release(); }},
+    {"lose-focus", [](Driver& driver, Line&) { driver.LoseFocus(); }},
+    {"frame", [](Driver& driver, Line& line) { driver.LongFrame(line.Number<float>()); }},
     {"type", WithTwo<&Driver::Type, &Line::Rest>},
     {"event", SendEvent},
     {"open", [](Driver& driver, Line& line) { driver.Open(line.Word()); }},
+    {"draw", [](Driver& driver, Line&) { driver.Draw(); }},
     {"shot", [](Driver& driver, Line& line) { driver.Shot(line.Rest()); }},
 };
 
@@ -115,7 +126,10 @@ const Command<Result>* Lookup(const Command<Result> (&table)[size], std::string_
   return found == std::end(table) ? nullptr : found;
 }
 
-void RunLine(Driver& driver, Line line, std::ostream& answers) {
+}  // namespace
+
+void RunLine(Driver& driver, std::string_view text, std::ostream& answers) {
+  Line line(text);
   if (line.IsAtEnd()) return;
   const std::string name = line.Word();
   if (name.starts_with('#')) return;
@@ -131,13 +145,11 @@ void RunLine(Driver& driver, Line line, std::ostream& answers) {
   if (const auto errors = driver.TakeErrors(); !errors.empty()) throw Error(errors.front());
 }
 
-}  // namespace
-
 void RunScript(Driver& driver, std::istream& script, std::ostream& answers) {
   std::string text;
   for (int number = 1; std::getline(script, text); ++number) {
     try {
-      RunLine(driver, Line(text), answers);
+      RunLine(driver, text, answers);
     } catch (const std::exception& failure) {
       throw Error(fmt::format("line {}: {}: {}", number, Trim(text), failure.what()));
     }
