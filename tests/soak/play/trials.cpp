@@ -1,0 +1,145 @@
+#include "soak/play/trials.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "driver/driver.h"
+#include "engine/core/error.h"
+#include "soak/play/monkey.h"
+#include "support/temp_folder.h"
+
+namespace soak {
+namespace {
+
+// A sitting that takes longer than this has hung.
+constexpr unsigned kLongestSittingSeconds = 30 * 60;
+
+// Sittings, each in a process of its own, so that the script of one that crashes is still printed.
+class Sittings {
+ public:
+  // `play` writes its script to the stream, and raises an Error at a fault.
+  template <class Play>
+  void Launch(std::uint64_t seed, Play play) {
+    std::fflush(stdout);
+    const pid_t process = fork();
+    if (process < 0) throw Error("cannot start another process");
+    if (process > 0) return static_cast<void>(running_.emplace(process, seed));
+
+    alarm(kLongestSittingSeconds);
+    setenv("TMPDIR", folder_.Path().c_str(), 1);
+    int status = 0;
+    try {
+      std::ofstream script(FileOf(seed, "script"));
+      play(script);
+    } catch (const std::exception& fault) {
+      fmt::print(stderr, "seed {}: {}\n", seed, fault.what());
+      std::ofstream(FileOf(seed, "script"), std::ios::app) << "# " << fault.what() << '\n';
+      status = 1;
+    }
+    // Leaves the folder to the parent, and lets the leak check run.
+    std::exit(status);
+  }
+
+  // Waits for one to end. Returns its seed if it passed.
+  std::optional<std::uint64_t> Collect() {
+    int status = 0;
+    const std::uint64_t seed = running_.extract(wait(&status)).mapped();
+    const std::string script = FileOf(seed, "script");
+    if (status != 0) {
+      fmt::print(stderr, "seed {} failed; its script follows on standard output\n", seed);
+      std::cout << std::ifstream(script).rdbuf() << std::flush;
+    }
+    std::remove(script.c_str());
+    return status == 0 ? std::optional(seed) : std::nullopt;
+  }
+
+  int Count() const { return static_cast<int>(running_.size()); }
+
+  std::string FileOf(std::uint64_t seed, std::string_view kind) const {
+    return fmt::format("{}/{}.{}", folder_.Path(), seed, kind);
+  }
+
+ private:
+  TempFolder folder_;
+  std::map<pid_t, std::uint64_t> running_;
+};
+
+void Write(const std::string& file, const MonkeyReport& report) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(&report), sizeof report);
+}
+
+MonkeyReport ReadReport(const std::string& file) {
+  MonkeyReport report;
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(&report), sizeof report);
+  return report;
+}
+
+void Print(const MonkeyReport& total, int failures, std::chrono::duration<double> time) {
+  std::vector<std::string> seen;
+  const std::vector<std::string> catalog = Driver::Catalog();
+  for (size_t i = 0; i < catalog.size(); ++i) {
+    if (total.windows[i]) seen.push_back(catalog[i]);
+  }
+  // As comments, since a script may stand before them.
+  fmt::print("# monkey: {} touches in {} steps, {} failures, {:.0f} s\n", total.actions,
+             total.lines, failures, time.count());
+  fmt::print("# {} starts, {} returns to the main screen, {} withdrawals\n", total.starts,
+             total.returns, total.withdrawals);
+  fmt::print("# {} merges, {} purchases, {} sales, {} chests\n", total.board.merges,
+             total.board.purchases, total.board.sales, total.board.chests);
+  fmt::print("# {} windows: {}\n", seen.size(), fmt::join(seen, " "));
+}
+
+}  // namespace
+
+bool RunMonkeyTrial(const MonkeyOptions& options) {
+  const auto start = std::chrono::steady_clock::now();
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int jobs = options.jobs > 0 ? options.jobs : cores;
+
+  fmt::print("# monkey: seeds from {}, {} at a time\n", options.seed, jobs);
+  Sittings sittings;
+  MonkeyReport total;
+  int failures = 0;
+  std::uint64_t seed = options.seed;
+  for (long long left = options.actions; (left > 0 && failures == 0) || sittings.Count() > 0;) {
+    if (left > 0 && failures == 0 && sittings.Count() < jobs) {
+      const int actions = static_cast<int>(std::min<long long>(left, options.actionsPerSitting));
+      sittings.Launch(seed, [&](std::ostream& script) {
+        Write(sittings.FileOf(seed, "report"), PlayMonkey(seed, actions, script));
+      });
+      left -= actions;
+      ++seed;
+    } else if (const auto passed = sittings.Collect()) {
+      total.Add(ReadReport(sittings.FileOf(*passed, "report")));
+    } else {
+      ++failures;
+    }
+  }
+  Print(total, failures, std::chrono::steady_clock::now() - start);
+  return failures == 0;
+}
+
+bool RunWholeGameTrial(const WholeGameOptions& options) {
+  Sittings sittings;
+  sittings.Launch(options.seed, [&](std::ostream& script) {
+    PlayWholeGame(options, script, [](std::string_view milestone, double seconds) {
+      const auto whole = static_cast<int>(seconds);
+      fmt::print("# whole game: {} after {}:{:02}:{:02}\n", milestone, whole / 3600,
+                 whole / 60 % 60, whole % 60);
+      std::fflush(stdout);
+    });
+  });
+  return sittings.Collect().has_value();
+}
+
+}  // namespace soak
