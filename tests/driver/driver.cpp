@@ -97,6 +97,7 @@ void Driver::Start() {
     (level == LogLevel::kReportedError ? state.errors : state.log).emplace_back(line);
   };
   state.app.emplace(ApplicationOptions{DataDir(), state.options.seed, observe});
+  if (state.options.beforeLaunch) state.options.beforeLaunch();
   wallclock::Drive(state.clock.value_or(wallclock::Now()));
   Device::Current().screen =
       ScreenSizeFor({state.options.window.width, state.options.window.height});

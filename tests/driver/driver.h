@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ class Driver {
     std::optional<std::uint64_t> seed;
     // Gives the screen its shape and a shot its size.
     Display::Options window{.width = 540, .height = 960, .offscreen = true};
+    // Runs at each start, in the new application, before anything else has.
+    std::function<void()> beforeLaunch;
   };
 
   explicit Driver(Options options);

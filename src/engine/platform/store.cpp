@@ -12,6 +12,20 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+struct Watch {
+  std::function<void(const Store::Write&)> observer;
+};
+
+std::string AsJson(const StoreFile::Value& value) {
+  json::detail::Writer writer;
+  std::visit([&](const auto& held) { json::detail::WriteField(writer, held); }, value);
+  return writer.text;
+}
+
+}  // namespace
+
 // Reads are answered from memory. The file follows, and `unsaved` holds the keys in which it lags.
 struct Store::State {
   using Cause = StoreFile::Failure::Cause;
@@ -81,7 +95,16 @@ struct Store::State {
     const auto [entry, isNew] = values.try_emplace(std::string(key));
     if (isNew || entry->second != value) unsaved.emplace(key);
     entry->second = std::move(value);
+    TellObserver(*entry, false);
     Save();
+    TellObserver(*entry, true);
+  }
+
+  void TellObserver(const StoreFile::Values::value_type& entry, bool hasReturned) const {
+    if (!Application::Exists()) return;
+    if (const auto& observer = Global<Watch>().observer) {
+      observer({fs::path(path).stem(), entry.first, AsJson(entry.second), hasReturned});
+    }
   }
 };
 
@@ -128,9 +151,7 @@ std::optional<std::string> Store::Describe(std::string_view key) const {
   const std::lock_guard lock(state_->mutex);
   const auto found = state_->values.find(key);
   if (found == state_->values.end()) return std::nullopt;
-  json::detail::Writer writer;
-  std::visit([&](const auto& value) { json::detail::WriteField(writer, value); }, found->second);
-  return writer.text;
+  return AsJson(found->second);
 }
 
 void Store::SetString(std::string_view key, std::string_view value) {
@@ -165,4 +186,8 @@ void Store::Transact(const std::function<void()>& change) {
   }
   state_->inTransaction = nested;
   state_->Save();
+}
+
+void Store::ObserveWrites(std::function<void(const Write&)> observer) {
+  Global<Watch>().observer = std::move(observer);
 }

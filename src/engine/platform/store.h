@@ -46,6 +46,14 @@ class Store {
   // undone.
   void Transact(const std::function<void()>& change);
 
+  // While the current application lives, the observer hears each value that a store is given:
+  // before it is written, and again once the write has returned.
+  struct Write {
+    std::string store, key, json;
+    bool hasReturned = false;
+  };
+  static void ObserveWrites(std::function<void(const Write&)> observer);
+
  private:
   struct State;
   std::unique_ptr<State> state_;
