@@ -25,6 +25,7 @@ constexpr int kLowestLevel = -12, kHighestLevel = 16;
 constexpr int kLowestGlyphLevel = 6, kHighestGlyphLevel = 18;
 
 constexpr float kBoldRim = 0.018f;  // In ems.
+constexpr Vec2 kGlyphReach{3, 2};  // From the pen, in ems.
 constexpr float kItalicSlant = 0.2f;
 constexpr float kRimStepsPerPixel = 2, kWidestRim = 64;
 constexpr float kMostTiles = 4096;
@@ -140,6 +141,10 @@ void Painter::AddWindow(const Patch& patch, const Rect& window, const Rect& rect
 }
 
 void Painter::DrawGlyph(const PlacedGlyph& glyph, Vec2 pen, float rim, Color color) {
+  // A text from the service may run far off the screen, and rasterising all of it would stall.
+  const Vec2 reach = kGlyphReach * glyph.size + rim;
+  if (!Sees({pen - reach, 2.0f * reach})) return;
+
   const float em = glyph.size * pixelsPerUnit_;
   const float detail = em < kSmallGlyph ? kSmallGlyphDetail : kLargeDetail;
   const int level = std::clamp(LevelFor(Squared(em * detail), SquaredZoom(toPixels_)),
