@@ -1,5 +1,8 @@
 #include "simulator/ledger/account.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/error.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/json.h"
@@ -13,6 +16,29 @@ constexpr std::string_view kLedgerKey = "ledger";
 constexpr std::string_view kUnreadableKey = "ledger.unreadable";
 
 int CurrentDay() { return static_cast<int>(wallclock::Now().Midnight().ms / kMsPerDay); }
+
+// Far beyond any player, and far enough from the ends of their types to go on counting.
+constexpr int kLargestCount = 1'000'000'000;
+constexpr std::int64_t kLargestTotal = 1'000'000'000'000'000;
+
+bool IsCount(int count) { return 0 <= count && count < kLargestCount; }
+bool IsInRange(std::int64_t value) { return -kLargestTotal < value && value < kLargestTotal; }
+
+bool IsPossible(const Purse& purse) {
+  return std::ranges::all_of(std::array{purse.earned, purse.withdrawn, purse.adjusted},
+                             IsInRange) &&
+         purse.AddsUp();
+}
+
+bool IsPossible(const Ledger& ledger) {
+  const std::array counts{ledger.welcomePacket,     ledger.level,          ledger.videos,
+                          ledger.videosAtThisLevel, ledger.loginDays,      ledger.clockInDays,
+                          ledger.tomorrowCoins,     ledger.yesterdayCoins, ledger.today.videos,
+                          ledger.today.paidVideos,  ledger.today.continues};
+  return IsPossible(ledger.coins) && IsPossible(ledger.redPackets) &&
+         std::ranges::all_of(counts, IsCount) &&
+         std::ranges::all_of(ledger.withdrawals, IsInRange, &Withdrawal::time);
+}
 
 }  // namespace
 
@@ -49,7 +75,7 @@ bool Account::Load() {
   const std::string text = store_.GetString(kLedgerKey);
   std::string why = "it does not add up";
   const std::optional<Ledger> stored = json::Read<Ledger>(text, &why);
-  if (!stored || !stored->coins.AddsUp() || !stored->redPackets.AddsUp()) {
+  if (!stored || !IsPossible(*stored)) {
     store_.SetString(kUnreadableKey, text);
     ReportWarning("the simulated service's ledger was set aside: " + why);
     return false;
