@@ -16,6 +16,7 @@
 #include "framework/events/rb_event_manager.h"
 #include "framework/saves/game_save.h"
 #include "framework/settings/url_config.h"
+#include "framework/tools/capped.h"
 #include "sdk/ads/popup_adverts.h"
 #include "sdk/keys/rb_events.h"
 #include "ui/text/ui_roll_number.h"
@@ -101,7 +102,7 @@ void UIRBGainRedBag::RefreshTrueData() {
   const auto& change = manager.coinsChangeData;
   goWithdrawTag->SetActive(change && ReachesOpenTier(change->totalAmount));
   if (!change) return;
-  coinGain += change->number;
+  CountUp(coinGain, change->number);
   RollOf(*txtGain).set_targetValue(manager.openSeverWithdraw
                                        ? FRBManager::SwitchCoinsToMoney(coinGain)
                                        : static_cast<float>(coinGain));
@@ -110,7 +111,7 @@ void UIRBGainRedBag::RefreshTrueData() {
 void UIRBGainRedBag::RefreshFalseData() {
   const FRBManagerServer& server = FRBManagerServer::I();
   if (server.isOpen && server.IsGainRedPacketReward()) {
-    coinFGain += server.coinChangeData->number;
+    CountUp(coinFGain, server.coinChangeData->number);
     RollOf(*txtFGain).set_targetValue(FRBManager::SwitchCoinsToMoney(coinFGain));
   }
   trsFGain->SetActive(coinFGain > 0);

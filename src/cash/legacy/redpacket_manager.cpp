@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "framework/events/global_event.h"
 #include "framework/saves/stored_record.h"
+#include "framework/tools/capped.h"
 #include "sdk/ads/ad_manager.h"
 
 namespace DorvNative::RedPacket {
@@ -139,7 +140,8 @@ std::int64_t RedpacketManager::EndRecord(const std::string& tag) {
     const double seconds = static_cast<double>(ms) / kMsPerSecond;
     Log("游戏时长{}", seconds);
     // Halves go to the even neighbour, and a clock that was set back takes no play time away.
-    redpacketData().todayPlaySeconds += std::max(0, static_cast<int>(std::nearbyint(seconds)));
+    CountUp(redpacketData().todayPlaySeconds,
+            std::max(0, static_cast<int>(std::nearbyint(seconds))));
   }
   return ms;
 }

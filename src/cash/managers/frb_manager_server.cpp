@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kVideosForFalseTier = 3;
 
+// Leaves room for the sums that the windows make of a total.
+std::int64_t Bounded(std::int64_t total) {
+  constexpr std::int64_t kLargestTotal = 1'000'000'000'000'000;
+  return std::clamp(total, -kLargestTotal, kLargestTotal);
+}
+
 int TestCoins() {
   const FRBDataManager& record = FRBDataManager::I();
   return record.isUseTestData() ? record.fAmountTest() : 0;
@@ -40,8 +46,8 @@ void FRBManagerServer::Init() {
 }
 
 void FRBManagerServer::RefreshTotals() {
-  redPacketAmount = Service().GetRedPacketAmount();
-  redPacketNumber = Service().GetRedPacketNumber();
+  redPacketAmount = Bounded(Service().GetRedPacketAmount());
+  redPacketNumber = Bounded(Service().GetRedPacketNumber());
 }
 
 std::int64_t FRBManagerServer::coinsTotal() const {

@@ -11,6 +11,7 @@
 #include "cash/stages/frb_manager.h"
 #include "engine/core/error.h"
 #include "framework/events/rb_event_manager.h"
+#include "framework/tools/capped.h"
 #include "framework/tools/my_random.h"
 #include "sdk/keys/rb_ad_type.h"
 #include "sdk/keys/rb_events.h"
@@ -33,7 +34,7 @@ void ReportFailure(const std::string& msg, const char* fallback) {
 
 void CountWatchedVideo() {
   FRBDataManager& record = FRBDataManager::I();
-  record.set_adNum_special(record.adNum_special() + 1);
+  record.set_adNum_special(AddCapped(record.adNum_special(), 1));
   FRBManager::I().CheckFRBDecrease();
 }
 

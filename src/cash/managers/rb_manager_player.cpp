@@ -13,6 +13,7 @@
 #include "engine/platform/strings.h"
 #include "framework/events/rb_event_manager.h"
 #include "framework/settings/url_config.h"
+#include "framework/tools/capped.h"
 #include "sdk/keys/rb_ad_type.h"
 #include "sdk/keys/rb_events.h"
 
@@ -75,7 +76,7 @@ bool RBManager::IsFake() const { return Service().IsFake(); }
 
 int RBManager::roleLv() const {
   const FRBDataManager& record = FRBDataManager::I();
-  return roleLv_ + (record.isUseTestData() ? record.userLvTest() : 0);
+  return AddCapped(roleLv_, record.isUseTestData() ? record.userLvTest() : 0);
 }
 
 void RBManager::UserUpgrade(int lv) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "cash/common/money.h"
 
@@ -71,12 +70,6 @@ BonusRange BonusFor(double gameCoins) {
     if (gameCoins < step.gameCoinsBelow) return step.range;
   }
   return kLeastBonus;
-}
-
-int AddCapped(int total, int gain) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(std::int64_t{total} + gain, Limits::min(), Limits::max()));
 }
 
 }  // namespace page

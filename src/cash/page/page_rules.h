@@ -48,7 +48,4 @@ struct BonusRange {
 
 // The richer the player is in the game's currency, the less.
 BonusRange BonusFor(double gameCoins);
-// Stops at the ends of an int.
-int AddCapped(int total, int gain);
-
 }  // namespace page

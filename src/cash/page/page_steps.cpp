@@ -9,6 +9,7 @@
 #include "engine/platform/json.h"
 #include "framework/events/global_event.h"
 #include "framework/saves/game_save.h"
+#include "framework/tools/capped.h"
 #include "sdk/video/rewarded_video.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -69,14 +70,13 @@ void WatchCouponVideo(const Tracked& owner, Action onPaid) {
 }
 
 void CountCouponVideo() {
-  int& count = GameSave::Data().RedPackgeAdNum;
-  count = AddCapped(count, 1);
+  CountUp(GameSave::Data().RedPackgeAdNum);
   GameSave::Save();
 }
 
 void WithdrawTier(const Tracked& owner, const Tier& tier, Outcome then) {
-  Ads().WxWithDraw(WithdrawalAnswer(owner, tier.curMoney * kCoinsPerFen, std::move(then)),
-                   tier.curMoney, tier.itemType);
+  const int coins = Capped(std::int64_t{tier.curMoney} * kCoinsPerFen);
+  Ads().WxWithDraw(WithdrawalAnswer(owner, coins, std::move(then)), tier.curMoney, tier.itemType);
 }
 
 void WithdrawWholeBalance(const Tracked& owner, int coins, Outcome then) {

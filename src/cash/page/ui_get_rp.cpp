@@ -7,6 +7,7 @@
 #include "engine/draw/text.h"
 #include "framework/events/global_event.h"
 #include "framework/saves/game_save.h"
+#include "framework/tools/capped.h"
 #include "framework/tools/my_random.h"
 #include "sdk/ads/popup_adverts.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -28,8 +29,8 @@ int UIGetRp::GetRPNum() {
 void UIGetRp::Init(const DorvNative::Ads::CoinsChangeData& answer) {
   PopInFront(*pop);
   data = answer;
-  realNum = AddCapped(realNum, data.number);
-  rpNum = AddCapped(rpNum, GetRPNum());
+  CountUp(realNum, data.number);
+  CountUp(rpNum, GetRPNum());
   isHaveCash = realNum > 0;
 
   cashGrid->SetActive(isHaveCash);

@@ -4,6 +4,7 @@
 
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "framework/tools/capped.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void ShowLevel(int level, const Atlas& badges, Text& label, Image& badge) {
 void UIUserLvUp::Open(int lv) {
   lv = std::max(lv, 0);
   ShowLevel(lv, atlas, *lvPre, *imgPre);
-  ShowLevel(lv + 1, atlas, *lvCur, *imgCur);
+  ShowLevel(AddCapped(lv, 1), atlas, *lvCur, *imgCur);
   PopIn();
   PlayCashSound(E_RBAudioType::LvUp);
   PlayCashSound(E_RBAudioType::lvUpTip);

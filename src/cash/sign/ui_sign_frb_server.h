@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cash/common/button_panel.h"
+#include "framework/tools/capped.h"
 #include "sdk/ads/records.h"
 
 class RecycledList;
@@ -26,7 +27,9 @@ class UISignFRBServer : public ButtonPanel {
  private:
   void OnEnable() override;
 
-  int VideosMissing() const { return data.needViewAdCount - data.alreadyViewAdCount; }
+  int VideosMissing() const {
+    return SubtractCapped(data.needViewAdCount, data.alreadyViewAdCount);
+  }
 
   DorvNative::Ads::SignTaskData data;
   bool isFirst = true;

@@ -6,6 +6,7 @@
 #include "framework/events/rb_event_manager.h"
 #include "framework/saves/save_manager.h"
 #include "framework/saves/time_record.h"
+#include "framework/tools/capped.h"
 #include "sdk/keys/rb_events.h"
 
 namespace RBSDKWrapper {
@@ -62,7 +63,7 @@ void FRBDataManager::set_rbGainNums(int value) {
   const int quota = FRBManager::I().fRBStageWithdrawConfig()[1].rbGainEveryDay;
   if (rbGainNums() >= quota) return;
   Edit().rbGainNums = value;
-  if (value == quota) set_loginDays(loginDays() + 1);
+  if (value == quota) set_loginDays(AddCapped(loginDays(), 1));
 }
 
 }  // namespace RBSDKWrapper

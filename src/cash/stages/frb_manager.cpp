@@ -1,10 +1,10 @@
 #include "cash/stages/frb_manager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "cash/common/money.h"
 #include "cash/stages/frb_data_manager.h"
+#include "framework/tools/capped.h"
 #include "framework/tools/my_random.h"
 
 namespace RBSDKWrapper {
@@ -48,10 +48,8 @@ void FRBManager::Init() {
 int FRBManager::coinsTotal() const { return Saved().coinsTotal(); }
 
 void FRBManager::CoinsDirty(int value) {
-  using Limits = std::numeric_limits<int>;
-  const std::int64_t total = std::int64_t{coinsTotal()} + value;
-  Saved().set_coinsTotal(
-      static_cast<int>(std::clamp<std::int64_t>(total, Limits::min(), Limits::max())));
+  const int total = AddCapped(coinsTotal(), value);
+  Saved().set_coinsTotal(total);
   if (total >= configCur_.coinsStage) RefreshConfigStage();
 }
 
@@ -81,7 +79,7 @@ void FRBManager::ReplayDecreases() {
 }
 
 void FRBManager::CheckFRBDecrease() {
-  if (configCur_.decreaseRate > 0) Saved().set_decorateTimes(Saved().decorateTimes() + 1);
+  if (configCur_.decreaseRate > 0) Saved().set_decorateTimes(AddCapped(Saved().decorateTimes(), 1));
 }
 
 int FRBManager::supriceGain() {
@@ -142,7 +140,7 @@ FRBManager::E_TurntableTargetType FRBManager::GetTurntableTargetType() {
       stage && stage->coinsStage >= kTurntableCoinStage &&
       (prizes < kCertainCoinPrizes || MyRandom::Range(0.0f, 1.0f) < kCoinPrizeChance);
   if (!paysCoins) return E_TurntableTargetType::WithdrawChance;
-  Saved().set_turntableCoinTimes(prizes + 1);
+  Saved().set_turntableCoinTimes(AddCapped(prizes, 1));
   return E_TurntableTargetType::Coin;
 }
 
@@ -153,7 +151,7 @@ ChanceCountdown FRBManager::GetExtraWithdrawNeedGameTimes() const {
 int FRBManager::GetExtraWithdrawAmout() const {
   const FRBStageConfig* stage = FRBConfig::I().Get(coinsTotal());
   const int from = stage ? FRBConfig::GetCoinState(coinsTotal()) : coinsTotal();
-  return (from + DrawExtraMargin(stage)) / kCoinsPerFen * kCoinsPerFen;
+  return AddCapped(from, DrawExtraMargin(stage)) / kCoinsPerFen * kCoinsPerFen;
 }
 
 std::vector<FRBStageWithdrawConfig> FRBManager::fRBStageWithdrawConfig() const {

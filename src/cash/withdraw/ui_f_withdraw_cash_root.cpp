@@ -14,6 +14,7 @@
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
 #include "framework/events/rb_event_manager.h"
+#include "framework/tools/capped.h"
 #include "sdk/keys/rb_ad_type.h"
 #include "sdk/keys/rb_events.h"
 #include "ui/text/ui_roll_number.h"
@@ -99,8 +100,8 @@ void UIFWithdrawCashRoot::RefreshCondition() {
   if (next == Condition::kBalance) {
     txtWithdrawTip->text = fmt::format("余额达到{}元即可提现", yuan);
   } else if (next == Condition::kLoginDays) {
-    txtLoginDays->text =
-        fmt::format("{}/{}", item->alreadyLoginDays + standing.extraLoginDays, item->needLoginDays);
+    txtLoginDays->text = fmt::format(
+        "{}/{}", AddCapped(item->alreadyLoginDays, standing.extraLoginDays), item->needLoginDays);
     txtRBNums->text.clear();
     ShowProgress(kLoginDaysProgress);
   } else if (next == Condition::kLevel) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cash/common/money.h"
+#include "framework/tools/capped.h"
 
 namespace withdraw {
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* kCheaperFirst = "请先提现上一档次额度!";
 Verdict Refuse(std::string toast) { return {Verdict::kToast, std::move(toast)}; }
 
 int MissingDays(const Item& item, int extraLoginDays) {
-  return item.needLoginDays - item.alreadyLoginDays - extraLoginDays;
+  return Capped(std::int64_t{item.needLoginDays} - item.alreadyLoginDays - extraLoginDays);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ Verdict JudgeItem(const Item& item, bool isCheapest, const FalseStanding& standi
   if (!isCheapest) return Refuse(kCheaperFirst);
   if (standing.fen < item.amount) return {Verdict::kTipDialog};
   if (!standing.isNewReward) return Refuse(DaysOrLevelText(item, standing.extraLoginDays));
-  const int missing = item.adWatchedCount - standing.videosWatched;
+  const int missing = SubtractCapped(item.adWatchedCount, standing.videosWatched);
   if (missing > 0) return Refuse(fmt::format("再观看{}次红包广告即可提现", missing));
   return {Verdict::kVideo};
 }

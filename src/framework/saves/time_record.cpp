@@ -1,19 +1,10 @@
 #include "framework/saves/time_record.h"
 
-#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "framework/saves/stored_record.h"
-
-namespace {
-
-// The count comes from the store, so it may be anything.
-void CountUp(int& count) {
-  if (count < std::numeric_limits<int>::max()) ++count;
-}
-
-}  // namespace
+#include "framework/tools/capped.h"
 
 void TimeRecord::Init() {
   const std::string key = RecordKey<TimeData>(SAVE_KEY);

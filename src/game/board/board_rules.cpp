@@ -1,9 +1,9 @@
 #include "game/board/board_rules.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "framework/tables/config_manager.h"
+#include "framework/tools/capped.h"
 #include "framework/tools/my_random.h"
 
 using DorvUtils::MyRandom;
@@ -63,10 +63,6 @@ DropResult Merge(Game& game, Seen fish, int targetCell) {
   return merge;
 }
 
-void AddUpToLimit(int& count, int more) {
-  count = std::min(count, std::numeric_limits<int>::max() - more) + more;
-}
-
 const CSVFishData& RowOf(int level) { return ConfigManager::Instance().GetFishDataForIndex(level); }
 
 }  // namespace
@@ -91,7 +87,7 @@ int RandomDragon(const Game& game) {
 
 int GrantDragon(Game& game) {
   const int kind = RandomDragon(game);
-  AddUpToLimit(game.dragonNumList[kind], 1);
+  CountUp(game.dragonNumList[kind]);
   return kind;
 }
 
@@ -180,7 +176,7 @@ double LapIncome(int level) { return RowOf(level).reward * RowOf(level).hour; }
 
 void PayLap(Game& game, double income) {
   game.coins += income;
-  AddUpToLimit(game.fakeRPNum, MyRandom::Range(1, 5));
+  CountUp(game.fakeRPNum, MyRandom::Range(1, 5));
 }
 
 double PriceOf(int level) { return RowOf(level).price; }

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
+#include "framework/tools/capped.h"
 #include "game/main_screen/ui_game_main.h"
 #include "sdk/video/rewarded_video.h"
 
@@ -21,7 +22,7 @@ void speedUp::ClickButton() {
     text->text = CountdownText(num);
     SetRunning(true);
     auto& record = RBSDKWrapper::FRBDataManager::I();
-    record.set_adNum_special(record.adNum_special() + 1);
+    record.set_adNum_special(AddCapped(record.adNum_special(), 1));
   });
 }
 

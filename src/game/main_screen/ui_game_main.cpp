@@ -19,6 +19,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/events/global_event.h"
 #include "framework/events/rb_event_manager.h"
+#include "framework/tools/capped.h"
 #include "framework/tools/string_tool.h"
 #include "game/board/fish_item.h"
 #include "game/collections/collections.h"
@@ -176,7 +177,7 @@ void UIGameMain::RefreshRoleLv(bool isInit) {
   const int level = RBManager::I().roleLv();
   if (!isInit) {
     trsUserLvUp->SetActive(true);
-    trsUserLvUp->Need<UIUserLvUp>().Open(level - 1);
+    trsUserLvUp->Need<UIUserLvUp>().Open(SubtractCapped(level, 1));
   }
   txtUserLv->text = std::to_string(level);
 }

@@ -9,6 +9,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/events/global_event.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tools/capped.h"
 #include "framework/tools/string_tool.h"
 #include "game/board/board_rules.h"
 #include "game/game_manager.h"
@@ -55,7 +56,7 @@ void FlashTo(Object& fish, float factor) {
 void UIUnlock::Init(int level) {
   if (IsFishLevel(level)) return ShowInTurn([this, level] { ShowFish(level); });
   const int dragon = RandomDragon();
-  ++GameSave::Data().dragonNumList[dragon];
+  CountUp(GameSave::Data().dragonNumList[dragon]);
   GameSave::Save();
   ShowInTurn([this, dragon, level] { ShowDragon(dragon, level); });
 }
@@ -131,7 +132,7 @@ void UIUnlock::ClickGetBtn() {
 
 void UIUnlock::ClickRPGetBtn() {
   WatchVideo(*this, kVideoNotReadyText, [this] {
-    GameSave::Data().fakeRPNum += kRedPacketGain;
+    CountUp(GameSave::Data().fakeRPNum, kRedPacketGain);
     GlobalEvent::Dispatcher(GlobalEvents::GetCashRpRefresh, true);
     Close();
   });

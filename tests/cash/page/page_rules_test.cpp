@@ -1,4 +1,5 @@
 #include "cash/page/page_rules.h"
+#include "framework/tools/capped.h"
 
 #include <gtest/gtest.h>
 

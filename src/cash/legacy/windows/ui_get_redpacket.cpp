@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/draw/text.h"
 #include "framework/events/global_event.h"
+#include "framework/tools/capped.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/analytics/analytics.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -55,7 +56,7 @@ void UIGetRedpacket::FinishOpening() {
   AnalyticsWrapper::Instance().Report("openhb");
   RedpacketData& data = RedpacketManager::redpacketData();
   data.hasGetFirstBigRedpacket = true;
-  ++data.todayOpenRedpacket;
+  CountUp(data.todayOpenRedpacket);
   RedpacketManager::Instance().SaveData();
   TellOpener(true);
 }
@@ -68,7 +69,7 @@ void UIGetRedpacket::OnClickX() {
 }
 
 void UIGetRedpacket::GiveUpRedpacket() {
-  ++RedpacketManager::redpacketData().redpacketCount;
+  CountUp(RedpacketManager::redpacketData().redpacketCount);
   GlobalEvent::Dispatcher(RedpacketEvents::ClickCloseHb);
 }
 

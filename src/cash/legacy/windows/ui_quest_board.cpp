@@ -11,6 +11,7 @@
 #include "engine/widgets/button.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/events/global_event.h"
+#include "framework/tools/capped.h"
 #include "sdk/analytics/analytics.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -121,10 +122,10 @@ void UIQuestBoard::OnDisable() { RedpacketManager::Instance().SaveData(); }
 
 void UIQuestBoard::TestIII() {
   RedpacketData& data = RedpacketManager::redpacketData();
-  data.todayPlaySeconds += kSecondsPerMinute;
-  ++data.todayPassLevel;
-  ++data.todayOpenRedpacket;
-  ++data.todayBuyItem;
+  CountUp(data.todayPlaySeconds, kSecondsPerMinute);
+  CountUp(data.todayPassLevel);
+  CountUp(data.todayOpenRedpacket);
+  CountUp(data.todayBuyItem);
   Refresh();
 }
 
