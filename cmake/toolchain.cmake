@@ -21,6 +21,11 @@ if(ZELMORA_SANITIZE)
   add_link_options(-fsanitize=${ZELMORA_SANITIZE})
 endif()
 
+option(ZELMORA_FUZZ "Trace coverage and build the libFuzzer programs; needs clang" OFF)
+if(ZELMORA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let checkouts in different folders share the cache.

@@ -151,7 +151,7 @@ ChanceCountdown FRBManager::GetExtraWithdrawNeedGameTimes() const {
 int FRBManager::GetExtraWithdrawAmout() const {
   const FRBStageConfig* stage = FRBConfig::I().Get(coinsTotal());
   const int from = stage ? FRBConfig::GetCoinState(coinsTotal()) : coinsTotal();
-  return AddCapped(from, DrawExtraMargin(stage)) / kCoinsPerFen * kCoinsPerFen;
+  return (from + DrawExtraMargin(stage)) / kCoinsPerFen * kCoinsPerFen;
 }
 
 std::vector<FRBStageWithdrawConfig> FRBManager::fRBStageWithdrawConfig() const {

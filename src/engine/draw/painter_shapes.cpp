@@ -25,7 +25,7 @@ constexpr int kLowestLevel = -12, kHighestLevel = 16;
 constexpr int kLowestGlyphLevel = 6, kHighestGlyphLevel = 18;
 
 constexpr float kBoldRim = 0.018f;  // In ems.
-constexpr Vec2 kGlyphReach{3, 2};  // From the pen, in ems.
+constexpr Vec2 kGlyphReach{3, 2};   // From the pen, in ems.
 constexpr float kItalicSlant = 0.2f;
 constexpr float kRimStepsPerPixel = 2, kWidestRim = 64;
 constexpr float kMostTiles = 4096;

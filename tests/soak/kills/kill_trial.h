@@ -1,0 +1,17 @@
+// Kills a playing process again and again, and holds each restart to what had been saved.
+#pragma once
+
+#include <cstdint>
+
+struct KillTally {
+  int kills = 0;
+  int killsDuringSave = 0;
+  int savesReturned = 0;
+  // How far the players came, as the last restart of each found it.
+  int highestFish = 0;
+  int videos = 0;
+  int withdrawals = 0;
+};
+
+// Raises an error at the first restart that has lost a save, warns, or does not load.
+KillTally RunKillTrial(int kills, std::uint64_t seed);
