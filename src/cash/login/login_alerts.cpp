@@ -9,6 +9,8 @@ void LoginAlert::Close() {
   PopOut([] {
     Store::Game().SetFlag(kSignedInKey, false);
     RBManager::I().CloseBanner();
+    // That of a popup which has opened meanwhile would stay, and cover the sign-in.
+    RBManager::I().CloseHbNativeAd();
     scenes::Load("Loading");
   });
 }

@@ -1,6 +1,7 @@
 // Sharing, the savings pot, the new level, and two requests of the service.
 #include "cash/popups/small_popups.h"
 
+#include "cash/common/ui_alert_open.h"
 #include "cash/offers/savings_pot.h"
 #include "cash/popups/ui_user_lv_up.h"
 #include "scenes/cash/cash_widgets.h"
@@ -78,6 +79,8 @@ Node<UIUserLvUp> theme::LevelUpPopup(const Box& parent) {
   const WindowTemplate popup = CashPopup(BuildLevelUp);
   const Box window = parent.Group(popup.name).Hidden();
   popup.build(window);
+  // It opens beneath every window, whose buttons its advert would cover.
+  window.object().Need<UIAlertOpen>().IsShowNativeAd = false;
   return As<UIUserLvUp>(window);
 }
 

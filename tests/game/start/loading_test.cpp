@@ -91,6 +91,18 @@ TEST_F(LoadingTest, AnAnswerAfterTheDeadlineStillSignsIn) {
   EXPECT_EQ(scenes::CurrentName(), "Game");
 }
 
+TEST_F(LoadingTest, APopupThatOpensAsTheAlertClosesLeavesNoAdvertOverTheSignIn) {
+  Start();
+  AgreeAndSignIn();
+  Wait(3);
+  SendRelogin();
+  Wait(1);
+  Tap("UIReloginAlert/btnBack");
+  Open("UIAddCoin");
+  Wait(1);
+  EXPECT_TRUE(TryTap("toggle"));
+}
+
 TEST_F(LoadingTest, AfterAReloginARedPacketStillArrivesOnce) {
   Start();
   AgreeAndSignIn();

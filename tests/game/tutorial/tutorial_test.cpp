@@ -109,6 +109,17 @@ TEST_F(TutorialTest, SkippingThePondEndsItTooAndNoPacketOpensWhilePacketsAreOff)
   EXPECT_THAT(Windows(), UnorderedElementsAre("UIGameMain", "UITips"));
 }
 
+TEST_F(TutorialTest, ALevelUpBeneathItCoversNoButton) {
+  StartWithSave();
+  Service("level", "2");
+  Wait(1);
+  Merge();
+  Click("OnClickNext");
+  Click("ClickCompleteBtn");
+  EXPECT_FALSE(IsOpen("UIGuideTutorial"));
+  EXPECT_THAT(Texts("UIUserLvUp"), Contains("LV.2"));
+}
+
 TEST_F(TutorialTest, TheWelcomePageLeadsToTheMergeInTwoTaps) {
   StartWithSave();
   Tutorial().DoGuideAni(UIGuideTutorial::kWelcomePage);
