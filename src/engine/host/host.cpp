@@ -14,6 +14,7 @@
 #include "engine/core/error.h"
 #include "engine/core/resources.h"
 #include "engine/draw/text/typeface.h"
+#include "engine/host/hand_cursor.h"
 #include "engine/host/window_events.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
@@ -80,12 +81,15 @@ void RunHost(const HostOptions& options, const Action& launch) {
   launch();
 
   Pacer pacer;
+  HandCursor cursor;
   while (!app.HasQuit()) {
     const float seconds = pacer.WaitForNextFrame(app.targetFrameRate > 0 ? app.targetFrameRate
                                                                          : display.RefreshRate());
     ForwardWindowEvents(display);
     display.FitScreen();
     app.Frame(seconds);
-    if (!app.HasQuit() && !display.IsMinimized()) display.Present();
+    if (app.HasQuit() || display.IsMinimized()) continue;
+    cursor.Update();
+    display.Present();
   }
 }
