@@ -51,7 +51,7 @@ void fishItem::Show(Face face, int newLevel) {
   object().Need<UIDropArea>().dragTags = {takesDrops ? kFishDragTag : ""};
 
   icon->SetEnabled(hasFish);
-  levelNumTex->object().SetActive(hasFish);
+  levelBadge->SetActive(hasFish);
   btnSwitch->object().SetActive(hasFish);
   mask->SetActive(face == Face::kPond);
   if (hasFish) {
@@ -88,7 +88,7 @@ void fishItem::PutIconBack() {
 void fishItem::BringLabelsForward() {
   mask->MoveToFront();
   btnSwitch->object().MoveToFront();
-  levelNumTex->object().MoveToFront();
+  levelBadge->MoveToFront();
 }
 
 void fishItem::Bounce() {

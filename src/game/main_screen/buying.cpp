@@ -21,6 +21,12 @@ float BuyPictureScale(int level) {
   return level < 6 ? 1.5f : 1;
 }
 
+// At whatever scale, so that no fish is lost on the button and none spills over its words.
+void FillParent(Object& picture, float scale) {
+  picture.SetScale(scale);
+  picture.SetSize(picture.Parent()->Size() / scale);
+}
+
 }  // namespace
 
 bool UIGameMain::BuyFish(int level) {
@@ -70,7 +76,7 @@ void UIGameMain::RefreshAddCoinsNum() {
 void UIGameMain::RefreshBuyButton() {
   buyLevel = board::BuyLevel(GameSave::Data());
   butFishBtnImage->sprite = GameManager::Instance().GetBigFishSpriteFromIndex(buyLevel);
-  butFishBtnImage->object().SetScale(BuyPictureScale(buyLevel));
+  FillParent(butFishBtnImage->object(), BuyPictureScale(buyLevel));
   buyFishBtnLevelTex->text = std::to_string(buyLevel + 1);
   fishBtnTex->text = CoinsText(board::PriceOf(buyLevel));
   // An unlock raises the price, which may put it out of reach.

@@ -74,8 +74,9 @@ Node<fishItem> BoardCell(const Box& screen, std::string name, int index) {
   cell->btnSwitch = buttons;
   cell->backBtn = CellButton(buttons, "backBtn", "收回", kBlueButton);
   cell->outBtn = CellButton(buttons, "outBtn", "放入鱼池", kGreenButton);
-  cell->levelNumTex =
-      cell.Label("", kOnWater.Sized(32), {120, 46}).TopLeft(74, 14).Aligned(Align::kLeft);
+  const Box badge = cell.Picture("ui/level_badge").TopLeft(52, 8);
+  cell->levelBadge = badge;
+  cell->levelNumTex = badge.Label("", {30, kWhite}, {100, 42}).At(0, 1);
 
   auto& source = cell.Add<UIDragable>();
   source.dragTag = kFishDragTag;

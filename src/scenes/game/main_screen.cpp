@@ -21,7 +21,7 @@ using namespace theme;
 namespace {
 
 // From the top and from the sides of the screen.
-constexpr float kCoinRow = 208;
+constexpr float kCoinRow = 198;
 constexpr float kSideMargin = 82;
 constexpr float SideRow(int row) { return 268 + 164 * static_cast<float>(row); }
 // From the top of the banner.
@@ -48,10 +48,10 @@ void BuildTopBar(UIGameMain& window, const Box& root) {
   Reporting(window, root.IconButton("set", "icon/settings", "", {108, 108}))
       .TopRight(kSideMargin, 68);
 
-  const Box counter = root.Picture("ui/pill", {600, 84}).Named("coins").Top(kCoinRow);
-  window.moneyRoot = counter.Picture("ui/coin", {92, 92}).Left(36);
+  const Box counter = root.Picture("ui/pill", {600, 76}).Named("coins").Top(kCoinRow);
+  window.moneyRoot = counter.Picture("ui/coin", {88, 88}).Left(36);
   window.moneyNumTex =
-      counter.Label("", kCoinsOnWater, {260, 80}).Left(224, 2).Aligned(Align::kLeft);
+      counter.Label("", kCoinsOnWater, {260, 76}).Left(224, 2).Aligned(Align::kLeft);
   window.addCoinsNumOneSecondTex = counter.Label("", {38, Color::Hex(0xB8FF8A), kNavy}, {220, 70})
                                        .Right(138, 2)
                                        .Aligned(Align::kRight);
@@ -101,8 +101,8 @@ void BuildBuyButton(UIGameMain& window, const Box& root) {
 
   const auto buy = Reporting(window, either.TextButton("buy", "", kGreenButton, kBuySize));
   buy.Add<UIButtonTween>();
-  buy.Picture("ui/glow", {230, 170}).Left(104, 8);
-  window.butFishBtnImage = buy.Picture("", {120, 90}).Left(100, 10);
+  buy.Picture("ui/glow", {230, 170}).Left(108, 8);
+  window.butFishBtnImage = buy.Group("fish", {184, 138}).Left(108, 9).Picture("");
   const Box title = buy.Row(0).At(98, 40);
   title.Label("购买 LV.", kGreenButton.caption.Sized(36));
   window.buyFishBtnLevelTex = title.Label("", kGreenButton.caption.Sized(36));

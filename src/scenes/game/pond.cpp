@@ -14,7 +14,8 @@ namespace {
 
 using Movement = BhvSine::Movement;
 
-constexpr float kSkyHeight = 400;
+// High enough for a leap to pass under the coin counter.
+constexpr float kSkyHeight = 440;
 constexpr Vec2 kSwimmerSize{200, 150};
 constexpr float kLeapStart = 0.5f - Swimmer::kLeapShare / 2;
 constexpr float kLeapEnd = 0.5f + Swimmer::kLeapShare / 2;
@@ -99,7 +100,7 @@ void BuildLeaps(UIGameMain& window, const Box& oval) {
   const Box start = oval.Group("jumpIcon").Pinned(OnOval(kLeapStart), {0, 0});
   const Box end = oval.Group("endJumpPos").Pinned(OnOval(kLeapEnd), {0, 0});
   for (int i = 0; i < kCellCount; ++i) {
-    start.Picture("").Scaled(0.9f).Hidden().Add<fishColliderItem>();
+    start.Picture("").Scaled(0.85f).Hidden().Add<fishColliderItem>();
     Splash(end);
   }
   window.jumpIcon = start;
