@@ -50,7 +50,7 @@ Box OpenedPacket(const Dialog& dialog, std::string title) {
 
 Node<Button> Seal(const Box& packet, std::string name) {
   const auto seal = packet.IconButton(std::move(name), "ui/seal", "", {250, 250}).Top(650);
-  seal.Label("開", kGoldButton.caption.Sized(120)).At(0, 8);
+  seal.Label("开", kGoldButton.caption.Sized(120)).At(0, 8);
   seal.Picture("ui/play", {76, 76}).At(84, -80);
   Breathe(seal, 0.08f);
   Gleam(seal);

@@ -48,7 +48,7 @@ void BuildGetRedpacket(UIGetRedpacket& window, Dialog& dialog) {
   const auto seal = dialog.IconButton("OnClickOpenHB", "ui/seal")
                         .Top(650)
                         .Calls(window, &UIGetRedpacket::OnClickOpenHB);
-  seal.Label("開", {104, kGoldButton.caption.color}).At(0, 6);
+  seal.Label("开", {104, kGoldButton.caption.color}).At(0, 6);
   Breathe(seal, 0.08f);
   dialog.Label("点击拆开红包", kOnRed.Sized(36)).Top(820);
   window.Xobj = dialog.CloseButton("OnClickX").Calls(window, &UIGetRedpacket::OnClickX).Hidden();

@@ -35,7 +35,7 @@ Node<Button> Header(const Box& screen, std::string title, std::string backName) 
 
 void BuildWithdrawal(UIRBWithdrawCash& window, Box screen) {
   Header(screen, "提现中心", "BtnClose").Calls(window, &UIRBWithdrawCash::BtnClose);
-  screen.IconButton("BtnRecord", "icon/record", "提现记录", {104, 104})
+  screen.IconButton("BtnRecord", "icon/record", "提现记录", {112, 112})
       .TopRight(kHeaderButtonIn + 10, kHeaderButtonDown - 10)
       .Calls(window, &UIRBWithdrawCash::BtnRecord);
 
