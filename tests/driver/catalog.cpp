@@ -1,6 +1,6 @@
 #include "driver/catalog.h"
 
-WindowCatalog::WindowCatalog() {
+WindowCatalog::WindowCatalog(Amounts amounts) : amounts_(amounts) {
   AddCommonWindows(*this);
   AddGameWindows(*this);
   AddCashWindows(*this);

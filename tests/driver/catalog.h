@@ -6,10 +6,23 @@
 
 #include "ui/windows/ui_manager.h"
 
+// 99,999.99 yuan.
+inline constexpr int kHugeFen = 9'999'999, kHugeCoins = kHugeFen * 100;
+// Just short of where the suffixes give way to powers of ten.
+inline constexpr double kHugeGameCoins = 888.88e12;
+
 class WindowCatalog {
  public:
+  enum class Amounts { kUsual, kHuge };
+
   // The windows of all areas.
-  WindowCatalog();
+  explicit WindowCatalog(Amounts amounts = Amounts::kUsual);
+
+  // A sample argument, or the one that takes the most room.
+  template <class T>
+  T Sample(T usual, T huge) const {
+    return amounts_ == Amounts::kHuge ? huge : usual;
+  }
 
   // Gets the window from the window root and calls `open` on it, a member or any callable:
   //   catalog.Add<UIUnlock>(&UIUnlock::Init, 5);
@@ -33,6 +46,7 @@ class WindowCatalog {
  private:
   static Component& Fetch(const std::type_info& type);
 
+  Amounts amounts_;
   std::map<std::string, Action> openers_;
 };
 

@@ -10,7 +10,8 @@ using namespace DorvNative::RedPacket;
 
 void AddLegacyWindows(WindowCatalog& catalog) {
   catalog.Add<UIGetRedpacket>(&UIGetRedpacket::Init, nullptr, "现金红包", true);
-  catalog.Add<UIGetMoney>(&UIGetMoney::Init, 0.88f, 36.5f, nullptr, false);
+  catalog.Add<UIGetMoney>(&UIGetMoney::Init, catalog.Sample(0.88f, 9999.99f),
+                          catalog.Sample(36.5f, 99999.99f), nullptr, false);
   catalog.Add<UIDailyBoard>(&UIDailyBoard::Init);
   catalog.Add<UIQuestBoard>(&UIQuestBoard::Init);
   catalog.Add<UIWithdraw>(&UIWithdraw::Init, nullptr);

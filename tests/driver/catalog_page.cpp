@@ -11,11 +11,12 @@ using namespace DorvNative::Ads;
 void AddPageWindows(WindowCatalog& catalog) {
   const WithDrawJsonMissionData tier{
       .curMoney = 30, .itemType = 1, .remainTimes = 1, .totalCount = 3000};
-  const CoinsChangeData reward{.number = 680, .tips = "再看4个视频即可提现0.3元"};
+  const CoinsChangeData reward{.number = catalog.Sample(680, kHugeCoins),
+                               .tips = "再看4个视频即可提现0.3元"};
 
   catalog.Add<UITXPage>(&UITXPage::Init);
-  catalog.Add<UITXSucces>(&UITXSucces::Init, 3000);
-  catalog.Add<UIAdsTips>(&UIAdsTips::Init, 0.3f, tier);
+  catalog.Add<UITXSucces>(&UITXSucces::Init, catalog.Sample(3000, kHugeCoins));
+  catalog.Add<UIAdsTips>(&UIAdsTips::Init, catalog.Sample(0.3f, 99999.9f), tier);
   catalog.Add<UIGetRp>(&UIGetRp::Init, reward);
   catalog.Add<UIRedpackge>(&UIRedpackge::Init);
 }

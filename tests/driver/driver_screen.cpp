@@ -78,7 +78,11 @@ std::vector<std::string> Driver::Windows() const {
   const UIManager& root = UIManager::Instance();
   std::vector<std::string> names;
   for (const Object& child : root.object().ChildView()) {
-    if (child.IsActiveInTree() && &child != root.mUILockMask.get()) names.push_back(child.name);
+    if (!child.IsActiveInTree() || &child == root.mUILockMask.get()) continue;
+    names.push_back(child.name);
+    // The one popup that is a part of another window.
+    const Object* levelUp = child.Find("UIUserLvUp");
+    if (levelUp && levelUp->IsActive()) names.push_back(levelUp->name);
   }
   return names;
 }

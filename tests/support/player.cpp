@@ -53,20 +53,6 @@ bool Overlap(const Rect& a, const Rect& b) {
   return shared.x >= 0 && shared.y >= 0;
 }
 
-bool IsVisible(const Text& text) {
-  const Vec3 scale = text.object().WorldScale();
-  if (!text.IsLive() || text.color.a <= 0 || scale.x * scale.y == 0) return false;
-  for (const Object* above = &text.object(); above; above = above->Parent()) {
-    const auto* group = above->Get<CanvasGroup>();
-    if (group && group->IsLive() && group->alpha <= 0) return false;
-    const auto* clip = above->Get<Clip>();
-    if (clip && clip->IsLive() && !Overlap(above->WorldRect(), text.object().WorldRect())) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 Object* TryFind(std::string_view target) {
@@ -150,12 +136,25 @@ void Type(const Object& field, std::string_view text) {
   RunFrame();
 }
 
+bool IsShown(const Text& text) {
+  const Vec3 scale = text.object().WorldScale();
+  if (text.PlainText().empty()) return false;
+  if (!text.IsLive() || text.color.a <= 0 || scale.x * scale.y == 0) return false;
+  for (const Object* above = &text.object(); above; above = above->Parent()) {
+    const auto* group = above->Get<CanvasGroup>();
+    if (group && group->IsLive() && group->alpha <= 0) return false;
+    const auto* clip = above->Get<Clip>();
+    if (clip && clip->IsLive() && !Overlap(above->WorldRect(), text.object().WorldRect())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<std::string> Texts(const Object& root) {
   std::vector<std::string> texts;
   for (const Text* text : root.GetAllBelow<Text>()) {
-    if (std::string plain = text->PlainText(); !plain.empty() && IsVisible(*text)) {
-      texts.push_back(std::move(plain));
-    }
+    if (IsShown(*text)) texts.push_back(text->PlainText());
   }
   return texts;
 }

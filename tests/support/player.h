@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 
 class Object;
+class Text;
 
 namespace player {
 
@@ -44,8 +45,9 @@ inline void Tap(std::string_view target) { Tap(Find(target)); }
 // Taps an input field, replaces its text and presses Enter.
 void Type(const Object& field, std::string_view text);
 
-// In tree order and without markup. Not those that are empty, transparent, scaled to nothing or
-// wholly clipped; those that are merely covered do count.
+// Not empty, transparent, scaled to nothing or wholly clipped. It may well be covered.
+bool IsShown(const Text& text);
+// Those that are shown, in tree order and without markup.
 std::vector<std::string> Texts(const Object& root);
 std::vector<std::string> Texts();
 

@@ -17,7 +17,8 @@ void UIRBWithdrawCashRecordItem::SetData(const withdraw::Record& record) {
 void UIRBWithdrawCashRecord::Open() {
   object().MoveToFront();
   goContent->SetActive(false);
-  RBManager::I().RequestTxRecord(WhileAlive(*this, [this] { ShowRecords(); }));
+  RBManager::I().RequestTxRecord(
+      WhileAlive(*this, [this] { ShowRecords(RBManager::I().GetTxRecordData()); }));
   UIManager::Instance().RefreshDialogNums();
 }
 
@@ -26,8 +27,8 @@ void UIRBWithdrawCashRecord::Close() {
   UIManager::Instance().RefreshDialogNums();
 }
 
-void UIRBWithdrawCashRecord::ShowRecords() {
-  mDataList = RBManager::I().GetTxRecordData();
+void UIRBWithdrawCashRecord::ShowRecords(std::vector<withdraw::Record> records) {
+  mDataList = std::move(records);
   goContent->SetActive(true);
   goEmpty->SetActive(mDataList.empty());
   const int count = static_cast<int>(mDataList.size());

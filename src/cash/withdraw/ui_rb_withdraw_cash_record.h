@@ -25,13 +25,12 @@ class UIRBWithdrawCashRecord : public ButtonPanel {
 
   void Open();
   void Close();
+  void ShowRecords(std::vector<withdraw::Record> records);
   // Fills a row of the list view. Null when there is no such record.
   UIRBWithdrawCashRecordItem* RefreshItem(Object& row, int index);
   void OnBtnClick(Object& button) override;
 
  private:
-  void ShowRecords();
-
   std::vector<withdraw::Record> mDataList;
   bool isFrist = true;
 };

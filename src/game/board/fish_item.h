@@ -22,8 +22,8 @@ class fishItem : public Component {
   Handle<Image> icon;
   Handle<Text> levelNumTex;
   Handle<Object> levelBadge;  // A cell's label lies on it.
-  Handle<Object> mask;      // Covers the cell while its fish is in the pond.
-  Handle<Object> lightOBJ;  // Shown while a fish that would merge with this one is dragged.
+  Handle<Object> mask;        // Covers the cell while its fish is in the pond.
+  Handle<Object> lightOBJ;    // Shown while a fish that would merge with this one is dragged.
   Handle<UISwitchChild> btnSwitch;
   Handle<Button> backBtn, outBtn;
   Handle<ParticleSystem> partical, buyPartical, clickPartical;
