@@ -1,7 +1,8 @@
 #include "engine/audio/speaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,16 +17,40 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kLoudestSide = 255;
+// In seconds. Decoding a longer clip whole would cost megabytes and hold up the game.
+constexpr float kShortestStream = 10;
 
 int Scaled(float share, int full) {
   return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * static_cast<float>(full)));
 }
 
+SDL_RWops* Reader(const std::string& file) {
+  return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+}
+
+// Discards what is written to standard error while it lives.
+class Hush {
+ public:
+  Hush() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  Hush(const Hush&) = delete;
+  ~Hush() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
-void Speaker::Freer::operator()(Mix_Chunk* samples) const { Mix_FreeChunk(samples); }
-
 std::unique_ptr<Speaker> Speaker::Open() {
+  // The system's sound libraries complain at length about each device that is not there.
+  const Hush hush;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -36,27 +61,36 @@ std::unique_ptr<Speaker> Speaker::Open() {
 }
 
 Speaker::~Speaker() {
+  stream_.reset();
   decoded_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Speaker::IsBusy(int channel) const { return Mix_Playing(channel) != 0; }
+bool Speaker::IsBusy(int channel) const { return Streams(channel) || Mix_Playing(channel) != 0; }
 
-// Music is decoded whole as well, which is what lets it loop without a gap.
 Mix_Chunk* Speaker::Decoded(const AudioClip& clip) {
   const auto [entry, isNew] = decoded_.try_emplace(clip.Path());
   if (isNew) {
-    const std::string& file = clip.data_->encoded;
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    entry->second.reset(Mix_LoadWAV_RW(stream, /*freesrc=*/1));
+    entry->second.reset(Mix_LoadWAV_RW(Reader(clip.data_->encoded), /*freesrc=*/1));
     if (!entry->second) ReportError(fmt::format("cannot play {}: {}", clip.Path(), Mix_GetError()));
   }
   return entry->second.get();
 }
 
+// The mixer has one stream, which loops without a gap.
+bool Speaker::StartStream(int channel, const AudioClip& clip, float volume) {
+  Mix_Music* music = stream_ ? nullptr : Mix_LoadMUS_RW(Reader(clip.data_->encoded), /*freesrc=*/1);
+  if (!music) return false;
+  stream_ = Stream{channel, clip, Owned<Mix_Music, Mix_FreeMusic>(music)};
+  SetVolume(channel, volume);
+  Mix_PlayMusic(music, /*loops=*/-1);
+  return true;
+}
+
 void Speaker::Play(int channel, const AudioClip& clip, bool loop, float volume, float pan) {
+  if (loop && clip.Length() >= kShortestStream && StartStream(channel, clip, volume)) return;
   Mix_Chunk* samples = Decoded(clip);
   if (!samples) return;
   SetVolume(channel, volume);
@@ -65,7 +99,12 @@ void Speaker::Play(int channel, const AudioClip& clip, bool loop, float volume, 
 }
 
 void Speaker::SetVolume(int channel, float volume) {
-  Mix_Volume(channel, Scaled(volume, MIX_MAX_VOLUME));
+  const int level = Scaled(volume, MIX_MAX_VOLUME);
+  if (Streams(channel)) Mix_VolumeMusic(level);
+  Mix_Volume(channel, level);
 }
 
-void Speaker::Stop(int channel) { Mix_HaltChannel(channel); }
+void Speaker::Stop(int channel) {
+  if (Streams(channel)) stream_.reset();
+  Mix_HaltChannel(channel);
+}

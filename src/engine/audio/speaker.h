@@ -1,13 +1,15 @@
 // The sound device: a fixed number of channels, each playing one clip.
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/audio.h"
-
-struct Mix_Chunk;
+#include "engine/draw/raster/owned.h"
 
 class Speaker {
  public:
@@ -25,12 +27,18 @@ class Speaker {
   void Stop(int channel);
 
  private:
-  struct Freer {
-    void operator()(Mix_Chunk* samples) const;
+  // A clip that is decoded while it plays, in the name of a channel.
+  struct Stream {
+    int channel;
+    AudioClip clip;  // Keeps the bytes alive.
+    Owned<Mix_Music, Mix_FreeMusic> music;
   };
 
   Speaker() = default;
   Mix_Chunk* Decoded(const AudioClip& clip);
+  bool StartStream(int channel, const AudioClip& clip, float volume);
+  bool Streams(int channel) const { return stream_ && stream_->channel == channel; }
 
-  std::map<std::string, std::unique_ptr<Mix_Chunk, Freer>> decoded_;
+  std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> decoded_;
+  std::optional<Stream> stream_;
 };
