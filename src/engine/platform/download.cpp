@@ -1,12 +1,11 @@
 #include "engine/platform/download.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <charconv>
 #include <thread>
 
 #include "engine/core/error.h"
+#include "engine/platform/curl.h"
 #include "engine/platform/strings.h"
 
 namespace {
@@ -15,11 +14,6 @@ constexpr const char* kWebSchemes = "http,https";
 constexpr const char* kTooLarge = "the download is too large";
 constexpr long kMostRedirects = 5;
 constexpr int kLongestSleepMs = 1000;
-
-template <auto Release>
-struct Releaser {
-  void operator()(void* handle) const { Release(handle); }
-};
 
 std::string DecodePercents(std::string_view text) {
   std::string bytes;
@@ -63,45 +57,48 @@ struct Sink {
 };
 
 void Configure(CURL* transfer, const std::string& address, Download::Limits limits, Sink& sink) {
-  curl_easy_setopt(transfer, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, kWebSchemes);
-  curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
-  curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
-  curl_easy_setopt(transfer, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+  const Curl& curl = Curl::Get();
+  curl.easy_setopt(transfer, CURLOPT_URL, address.c_str());
+  curl.easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, kWebSchemes);
+  curl.easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, kWebSchemes);
+  curl.easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(transfer, CURLOPT_MAXREDIRS, kMostRedirects);
+  curl.easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.seconds * 1000));
+  curl.easy_setopt(transfer, CURLOPT_FAILONERROR, 1L);
+  curl.easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
   // An abandoned transfer must not wait for a slow name server.
-  curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &Sink::Take);
-  curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &sink);
+  curl.easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
+  curl.easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &Sink::Take);
+  curl.easy_setopt(transfer, CURLOPT_WRITEDATA, &sink);
 }
 
 // Runs the transfer until it ends or a stop is asked for, which wakes it at once.
 CURLcode Run(CURL* transfer, const std::stop_token& stop) {
-  const std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> loop(curl_multi_init());
-  if (curl_multi_add_handle(loop.get(), transfer) != CURLM_OK) return CURLE_FAILED_INIT;
-  const std::stop_callback wake(stop, [&loop] { curl_multi_wakeup(loop.get()); });
+  const Curl& curl = Curl::Get();
+  const std::shared_ptr<CURLM> loop(curl.multi_init(), curl.multi_cleanup);
+  if (curl.multi_add_handle(loop.get(), transfer) != CURLM_OK) return CURLE_FAILED_INIT;
+  const std::stop_callback wake(stop, [&] { curl.multi_wakeup(loop.get()); });
 
   int count = 0;
-  while (!stop.stop_requested() && curl_multi_perform(loop.get(), &count) == CURLM_OK &&
+  while (!stop.stop_requested() && curl.multi_perform(loop.get(), &count) == CURLM_OK &&
          count > 0) {
-    curl_multi_poll(loop.get(), nullptr, 0, kLongestSleepMs, nullptr);
+    curl.multi_poll(loop.get(), nullptr, 0, kLongestSleepMs, nullptr);
   }
-  const CURLMsg* outcome = curl_multi_info_read(loop.get(), &count);
+  const CURLMsg* outcome = curl.multi_info_read(loop.get(), &count);
   const CURLcode result = outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-  curl_multi_remove_handle(loop.get(), transfer);
+  curl.multi_remove_handle(loop.get(), transfer);
   return result;
 }
 
 std::string Fetch(const std::string& address, Download::Limits limits,
                   const std::stop_token& stop) {
+  const Curl& curl = Curl::Get();
   Sink sink{limits.bytes};
-  const std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> transfer(curl_easy_init());
+  const std::shared_ptr<CURL> transfer(curl.easy_init(), curl.easy_cleanup);
   Configure(transfer.get(), address, limits, sink);
   const CURLcode result = Run(transfer.get(), stop);
   if (result == CURLE_WRITE_ERROR) throw Error(kTooLarge);
-  if (result != CURLE_OK) throw Error(curl_easy_strerror(result));
+  if (result != CURLE_OK) throw Error(curl.easy_strerror(result));
   return std::move(sink.bytes);
 }
 
