@@ -54,7 +54,7 @@ void DrawList::Build(Vec2 windowSize) {
 
   mesh_.Clear();
   textures_.BeginFrame(viewport.scale);
-  Painter painter(mesh_, textures_, viewport.scale);
+  Painter painter(mesh_, textures_, viewport.scale, screen);
   for (const auto& entry : order_) AtBoundary([&] { painter.Paint(sightings_[entry.second]); });
   PaintDebugLines(painter, screen);
 }

@@ -50,6 +50,10 @@ struct PixelBox {
   bool Meets(const PixelBox& other) const {
     return min.x < other.max.x && min.y < other.max.y && max.x > other.min.x && max.y > other.min.y;
   }
+  bool Holds(const PixelBox& other) const {
+    return min.x <= other.min.x && min.y <= other.min.y && max.x >= other.max.x &&
+           max.y >= other.max.y;
+  }
 };
 
 // A graphic as the walk down the tree found it.
@@ -63,8 +67,8 @@ struct Sighting {
 
 class Painter {
  public:
-  Painter(Mesh& mesh, TextureCache& textures, float pixelsPerUnit)
-      : mesh_(mesh), textures_(textures), pixelsPerUnit_(pixelsPerUnit) {}
+  Painter(Mesh& mesh, TextureCache& textures, float pixelsPerUnit, const PixelBox& screen)
+      : mesh_(mesh), textures_(textures), pixelsPerUnit_(pixelsPerUnit), screen_(screen) {}
 
   // Has the graphic paint itself: once, and once more for each effect on it.
   void Paint(const Sighting& sighting);
@@ -107,11 +111,14 @@ class Painter {
   const Patch& PatchOf(const Sprite& sprite, Vec2 drawnSize, const Placement& toPixels);
   // Stretches the part `window` of what the patch shows over `rect`.
   void AddWindow(const Patch& patch, const Rect& window, const Rect& rect, Pixel color);
+  // Whether the rectangle, painted solid in this coat, would leave nothing else to be seen.
+  bool FillsScreen(const Rect& rect, const Placement& toPixels) const;
   void AddQuad(int texture, const Rect& uv, const Rect& rect, const Placement* inner, Pixel color);
 
   Mesh& mesh_;
   TextureCache& textures_;
   float pixelsPerUnit_;
+  PixelBox screen_;
 
   Placement toPixels_;
   PixelBox clip_;

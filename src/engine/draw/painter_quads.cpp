@@ -71,14 +71,21 @@ Mesh::Quad QuadOf(const Rect& rect, const Placement& placement, const Rect& uv, 
 
 }  // namespace
 
+bool Painter::FillsScreen(const Rect& rect, const Placement& toPixels) const {
+  constexpr float kRounding = 0.01f;
+  const PixelBox screen{screen_.min + kRounding, screen_.max - kRounding};
+  const bool isUpright = toPixels.x.y == 0 && toPixels.y.x == 0;
+  return isUpright && !cuts_ && !coat_.ramp && clip_.Holds(screen) &&
+         PixelBox::Around(rect, toPixels).Holds(screen);
+}
+
 void Painter::AddQuad(int texture, const Rect& uv, const Rect& rect, const Placement* inner,
                       Pixel color) {
   const Placement toPixels = inner ? toPixels_ * *inner : toPixels_;
   const PixelBox box = PixelBox::Around(rect, toPixels);
   if (texture == Patch::kBlank || color.a == 0 || !box.Meets(clip_)) return;
 
-  const bool isInside = box.min.x >= clip_.min.x && box.min.y >= clip_.min.y &&
-                        box.max.x <= clip_.max.x && box.max.y <= clip_.max.y;
+  const bool isInside = clip_.Holds(box);
   if (isInside && !cuts_ && !coat_.ramp)
     return mesh_.Add(texture, QuadOf(rect, toPixels, uv, color));
 

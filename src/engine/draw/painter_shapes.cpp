@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/draw/mesh.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/raster/picture.h"
 #include "engine/draw/raster/texture_cache.h"
@@ -14,9 +15,8 @@ namespace {
 
 constexpr float Squared(float value) { return value * value; }
 
-// Within these, a zoom counts as none: a press, a pulse or an overshoot rasterises nothing.
-constexpr float kLeastRestingZoom = 0.8f, kMostRestingZoom = 1.2f;
-constexpr float kLeastZoom = 0.3f;
+// Up to this, a zoom counts as none: a pop, a press, a pulse or an overshoot rasterises nothing.
+constexpr float kMostRestingZoom = 1.2f;
 // Small things get more pixels than they cover, which keeps them sharp between two pixels and at an
 // angle. Large ones get just enough.
 constexpr float kSmallSprite = 200, kSmallGlyph = 56;
@@ -32,11 +32,11 @@ constexpr float kMostTiles = 4096;
 constexpr std::uint64_t kPlainKey = 0, kSpriteKey = 1, kGlyphKey = 2;
 
 // Rasters come in levels, each √2 times as large as the last; level 0 has the scale 1. What is
-// being zoomed takes every second level only, so that a tween passes few. Squares spare the roots.
+// being enlarged takes every second level only, so that a tween passes few. Squares spare the
+// roots.
 int LevelFor(float squaredScale, float squaredZoom) {
-  const bool rests =
-      squaredZoom > Squared(kLeastRestingZoom) && squaredZoom < Squared(kMostRestingZoom);
-  const float needed = squaredScale * (rests ? 1 : std::max(squaredZoom, Squared(kLeastZoom)));
+  const bool rests = squaredZoom < Squared(kMostRestingZoom);
+  const float needed = squaredScale * (rests ? 1 : squaredZoom);
   const int level = std::clamp(std::ilogb(needed), -100, 100) + 1;
   return rests ? level : level + (level & 1);
 }
@@ -68,8 +68,8 @@ const Patch& Painter::PatchOf(const Sprite& sprite, Vec2 drawnSize, const Placem
   const bool isSmall = std::max(size.x, size.y) * pixelsPerUnit_ < kSmallSprite;
   const float scale =
       std::max(stretch.x, stretch.y) * (isSmall ? kSmallSpriteDetail : kLargeDetail);
-  const int level =
-      std::clamp(LevelFor(Squared(scale), SquaredZoom(toPixels)), kLowestLevel, kHighestLevel);
+  const int level = std::clamp(LevelFor(Squared(scale), SquaredZoom(toPixels)), kLowestLevel,
+                               picture.IsSoft() ? 0 : kHighestLevel);
   const std::uint64_t key = picture.Id() << 10 | (level - kLowestLevel) << 4 |
                             static_cast<int>(coat_.tone) << 2 | kSpriteKey;
   return textures_.Get(key, [&] {
@@ -88,7 +88,11 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, Color tint, const Pla
   if (!PixelBox::Around({{0, 0}, {1, 1}}, toPixels * fromUnit).Meets(clip_)) return;
   const Patch& patch = PatchOf(sprite, rect.size, toPixels);
   const Placement inner = placement * fromUnit;
-  AddQuad(patch.texture, patch.uv, patch.cover, &inner, ShadeTinted(tint));
+  const Pixel color = ShadeTinted(tint);
+  // A full-screen page spares the renderer all that lies behind it.
+  if (patch.isOpaque && color.a == 255 && FillsScreen(patch.cover, toPixels_ * inner))
+    mesh_.Clear();
+  AddQuad(patch.texture, patch.uv, patch.cover, &inner, color);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect) {

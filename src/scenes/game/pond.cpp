@@ -54,7 +54,8 @@ void BuildWater(const Box& screen) {
                              {"world/weed_1", 170, 0.55f}, {"world/weed_0", 275, 0.8f},
                              {"world/weed_2", 375, 1},     {"world/weed_1", 480, 1.15f}};
   for (const Weed& weed : kWeeds) {
-    const auto plant = water.Picture(weed.sprite).Bottom(50, weed.x).Scaled(weed.scale);
+    const auto plant = water.Picture(weed.sprite).Bottom(50, weed.x);
+    plant.object().sizeDelta *= weed.scale;
     plant.object().pivot.y = 0;
     Sway(plant, Movement::eulerZ, 6, 2.6f + weed.scale);
   }

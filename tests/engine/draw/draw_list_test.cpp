@@ -44,14 +44,34 @@ TEST_F(DrawListTest, WhatCannotBeSeenIsNeverRasterised) {
   EXPECT_EQ(list.DrawCalls(), 0);
 }
 
-TEST_F(DrawListTest, APopFromNothingRasterisesOnlyAFewSizes) {
+TEST_F(DrawListTest, APopFromNothingRasterisesOneSize) {
   Object& gift = AddImage(canvas, {{300, 300}, {300, 300}}, "ui/gift").object();
   size_t rasterised = 0;
   for (float scale = 0; scale < 1.15f; scale += 0.01f) {
     gift.SetScale(scale);
     rasterised += Draw();
   }
-  EXPECT_LE(rasterised, 3);
+  EXPECT_EQ(rasterised, 1);
+}
+
+TEST_F(DrawListTest, OnlyASolidPictureOverTheWholeScreenDropsWhatIsBehindIt) {
+  const Rect screen{{0, 0}, {1080, 1920}};
+  const struct {
+    const char* sprite;
+    Rect rect;
+    float alpha;
+    size_t quads;
+  } covers[] = {{"world/water", screen, 1, 1},
+                {"world/water", screen, 0.9f, 2},
+                {"world/water", {{0, 10}, {1080, 1910}}, 1, 2},
+                {"ui/glow", screen, 1, 2}};
+  AddImage(canvas, {{300, 300}, {300, 300}}, "ui/gift");
+  for (const auto& [sprite, rect, alpha, quads] : covers) {
+    Object& cover = AddImage(canvas, rect, sprite, kWhite.WithAlpha(alpha)).object();
+    Draw();
+    EXPECT_EQ(list.Geometry().Quads().size(), quads) << sprite << " " << alpha;
+    cover.SetActive(false);
+  }
 }
 
 TEST(TextureCache, MakesRoomFromWhatIsIdleAndNeverOverlapsWhatIsNot) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <utility>
 
 namespace {
 
@@ -26,14 +27,39 @@ Bounds VisibleBounds(const Bitmap& bitmap) {
   return bounds;
 }
 
-Pixel MostOpaqueAround(const Bitmap& bitmap, int x, int y) {
+// Gives a clear pixel the colour of its most opaque neighbour. It must have all eight.
+void TakeColorFromAround(Bitmap& bitmap, int x, int y) {
   Pixel best = bitmap.At(x, y);
-  for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row) {
-    for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column) {
+  for (int row = y - 1; row <= y + 1; ++row) {
+    for (int column = x - 1; column <= x + 1; ++column) {
       if (bitmap.At(column, row).a > best.a) best = bitmap.At(column, row);
     }
   }
-  return best;
+  bitmap.At(x, y) = {best.r, best.g, best.b, 0};
+}
+
+// Within a frame one pixel wide. Most clear pixels are far from any other kind, and cost one look.
+void SpreadRimColors(Bitmap& bitmap) {
+  for (int y = 1; y < bitmap.height - 1; ++y) {
+    const auto alphas = [&](int x) {
+      return bitmap.At(x, y - 1).a | bitmap.At(x, y).a | bitmap.At(x, y + 1).a;
+    };
+    for (int x = 1, left = 0, here = alphas(1); x < bitmap.width - 1; ++x) {
+      const int right = alphas(x + 1);
+      if (bitmap.At(x, y).a == 0 && (left | here | right)) TakeColorFromAround(bitmap, x, y);
+      left = std::exchange(here, right);
+    }
+  }
+}
+
+void CopyEdgeIntoFrame(Bitmap& bitmap) {
+  const int right = bitmap.width - 1, bottom = bitmap.height - 1;
+  for (int y = 1; y < bottom; ++y) {
+    bitmap.At(0, y) = bitmap.At(1, y);
+    bitmap.At(right, y) = bitmap.At(right - 1, y);
+  }
+  std::copy_n(&bitmap.At(0, 1), bitmap.width, &bitmap.At(0, 0));
+  std::copy_n(&bitmap.At(0, bottom - 1), bitmap.width, &bitmap.At(0, bottom));
 }
 
 bool IsDeepInside(const Bitmap& bitmap, int x, int y) {
@@ -120,16 +146,12 @@ Raster Framed(const Raster& raster) {
   const int width = kept.right - kept.left + 1, height = kept.bottom - kept.top + 1;
 
   Bitmap framed(width + 2, height + 2);
-  for (int y = 0; y < framed.height; ++y) {
-    const int row = std::clamp(kept.top + y - 1, kept.top, kept.bottom);
-    for (int x = 0; x < framed.width; ++x) {
-      const int column = std::clamp(kept.left + x - 1, kept.left, kept.right);
-      Pixel& pixel = framed.At(x, y) = whole.At(column, row);
-      if (pixel.a > 0) continue;
-      pixel = MostOpaqueAround(whole, column, row);
-      pixel.a = 0;
-    }
+  for (int y = 0; y < height; ++y) {
+    const auto row = whole.pixels.begin() + (kept.top + y) * whole.width;
+    std::copy_n(row + kept.left, width, &framed.At(1, y + 1));
   }
+  SpreadRimColors(framed);
+  CopyEdgeIntoFrame(framed);
   const Vec2 unit = raster.cover.size / Vec2(whole.width, whole.height);
   const Vec2 corner(kept.left, whole.height - 1 - kept.bottom);
   return {std::move(framed), {raster.cover.min + corner * unit, Vec2(width, height) * unit}};

@@ -50,14 +50,16 @@ std::istringstream Attribute(std::string_view tag, std::string_view name) {
   return {};
 }
 
-Bitmap ToBitmap(const Owned<SDL_Surface, SDL_FreeSurface>& loaded) {
-  if (!loaded) return {};
-  const Owned<SDL_Surface, SDL_FreeSurface> surface(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+Bitmap ToBitmap(Owned<SDL_Surface, SDL_FreeSurface> surface) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) return {};
-  Bitmap bitmap(surface->w, surface->h);
-  std::copy_n(static_cast<const Pixel*>(surface->pixels), bitmap.pixels.size(),
-              bitmap.pixels.begin());
+  Bitmap bitmap;
+  bitmap.width = surface->w;
+  bitmap.height = surface->h;
+  const auto* pixels = static_cast<const Pixel*>(surface->pixels);
+  bitmap.pixels.assign(pixels, pixels + surface->w * surface->h);
   return bitmap;
 }
 
@@ -92,6 +94,7 @@ void Picture::ReadSvgHeader() {
   Attribute(tag, "width") >> size_.x;
   Attribute(tag, "height") >> size_.y;
   Attribute(tag, "data-slice") >> slices_.left >> slices_.top >> slices_.right >> slices_.bottom;
+  Attribute(tag, "data-soft") >> std::boolalpha >> isSoft_;
 }
 
 Picture Picture::Part(std::string_view name) const {

@@ -19,6 +19,8 @@ class Picture {
   std::uint64_t Id() const { return id_; }
   Vec2 Size() const { return size_; }
   const Insets& Slices() const { return slices_; }
+  // Light or haze, which gains nothing from more pixels than its own size has.
+  bool IsSoft() const { return isSoft_; }
 
   // About `scale` times its size, as far as that adds detail and fits a texture. Empty when the
   // bytes turn out to be bad.
@@ -32,6 +34,7 @@ class Picture {
   std::uint64_t id_;
   Vec2 size_{0};
   Insets slices_;
+  bool isSoft_ = false;
   // Of an SVG: where the root's attributes and its content begin.
   size_t attributes_ = 0, content_ = 0;
 };

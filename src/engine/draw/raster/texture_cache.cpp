@@ -4,13 +4,17 @@
 
 namespace {
 
-// Above this scale the page is twice as tall.
-constexpr float kDenseScale = 0.75f;
+// In square canvas units, of which a screen has two million: the page, and all other textures.
+constexpr float kPageBudget = 8e6f, kOwnTextureBudget = 5e6f;
+constexpr int kLowestPage = 512, kTallestPage = 4096;
 constexpr int kLargestOnPage = 400 * 400;
-// What the textures outside the page may hold, in square canvas units: about four screens.
-constexpr float kOwnTextureBudget = 9e6f;
 // Room is made in steps, by how many frames a thing has gone undrawn.
 constexpr int kIdleSteps[] = {3600, 600, 60, 1};
+
+int PageHeightFor(float pixelsPerUnit) {
+  const float height = kPageBudget * pixelsPerUnit * pixelsPerUnit / PageSpace::kWidth;
+  return static_cast<int>(std::clamp<float>(height, kLowestPage, kTallestPage));
+}
 
 }  // namespace
 
@@ -19,7 +23,7 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
   uploads_.clear();
   if (pixelsPerUnit == pixelsPerUnit_) return;
   pixelsPerUnit_ = pixelsPerUnit;
-  const int height = PageSpace::kWidth * (pixelsPerUnit > kDenseScale ? 2 : 1);
+  const int height = PageHeightFor(pixelsPerUnit);
   entries_.clear();
   page_ = PageSpace(height);
   textures_ = {{PageSpace::kWidth, height}};
@@ -32,12 +36,13 @@ TextureCache::Entry& TextureCache::Add(std::uint64_t key, const Raster& raster) 
   const auto onPage = TakeFromPage(bitmap.width, bitmap.height);
   const int texture = onPage ? kPage : TakeOwnTexture(bitmap.width, bitmap.height);
   const PixelArea area = onPage.value_or(PixelArea{0, 0, bitmap.width, bitmap.height});
+  const bool isOpaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p.a == 255; });
   uploads_.push_back({texture, area, std::move(bitmap)});
 
   const Vec2 size(textures_[texture].width, textures_[texture].height);
   const Rect insideFrame{Vec2(area.x + 1, area.y + area.height - 1) / size,
                          Vec2(area.width - 2, 2 - area.height) / size};
-  return entries_[key] = {{texture, cover, insideFrame}, area};
+  return entries_[key] = {{texture, cover, insideFrame, isOpaque}, area};
 }
 
 std::optional<PixelArea> TextureCache::TakeFromPage(int width, int height) {

@@ -17,6 +17,7 @@ struct Patch {
   int texture = kBlank;
   Rect cover;  // See Raster::cover.
   Rect uv;     // Starts at the bottom left of the raster, so its height is negative.
+  bool isOpaque = false;
 };
 
 class TextureCache {

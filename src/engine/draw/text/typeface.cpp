@@ -22,6 +22,8 @@ constexpr const char* kFontFiles[] = {
 constexpr int kSimplifiedChineseFace = 2;
 // The font's own grid, at which nothing is rounded.
 constexpr int kMeasuringSize = 1000;
+// These are all square, and need not be read from the file to be measured.
+constexpr char32_t kFirstIdeograph = 0x4E00, kLastIdeograph = 0x9FFF;
 
 struct Library {
   Library() { TTF_Init(); }
@@ -71,6 +73,7 @@ Typeface::~Typeface() = default;
 bool Typeface::Has(char32_t code) const { return TTF_GlyphIsProvided32(state_->font.get(), code); }
 
 float Typeface::Advance(char32_t code) {
+  if (code >= kFirstIdeograph && code <= kLastIdeograph) return 1;
   const auto [entry, isNew] = state_->advances.try_emplace(code);
   if (isNew) {
     int advance = 0;
