@@ -19,6 +19,8 @@ void* operator new(std::size_t size) {
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
+long long AllocationCounter::Total() { return allocations; }
+
 AllocationCounter::AllocationCounter(benchmark::State& state)
     : state_(state), before_(allocations) {}
 

@@ -10,6 +10,9 @@ class AllocationCounter {
   AllocationCounter(const AllocationCounter&) = delete;
   ~AllocationCounter();
 
+  // Of this thread, since it began.
+  static long long Total();
+
  private:
   benchmark::State& state_;
   long long before_;

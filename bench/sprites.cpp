@@ -13,6 +13,7 @@
 #include "engine/draw/image.h"
 #include "engine/draw/raster/owned.h"
 #include "engine/tween/tween.h"
+#include "probes/report.h"
 
 namespace {
 
@@ -37,13 +38,6 @@ void BuildCoins(int count) {
   }
 }
 
-// An offscreen window is never shown, so its frame is drawn only when something is read from it.
-void AwaitDrawing(SDL_Renderer* renderer) {
-  const SDL_Rect corner{0, 0, 1, 1};
-  Uint32 pixel = 0;
-  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-}
-
 SDL_Renderer* OpenRenderer() { return SDL_GetRenderer(SDL_GL_GetCurrentWindow()); }
 
 void Sprites(benchmark::State& state) {
@@ -53,7 +47,7 @@ void Sprites(benchmark::State& state) {
   const auto frame = [&] {
     app.Frame(kFrame);
     display.Present();
-    AwaitDrawing(OpenRenderer());
+    AwaitDrawing();
   };
   frame();
   for (auto _ : state) frame();
@@ -92,7 +86,7 @@ void SpritesRawGeometry(benchmark::State& state) {
     SDL_RenderGeometry(renderer, page.get(), vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
     SDL_RenderPresent(renderer);
-    AwaitDrawing(renderer);
+    AwaitDrawing();
   };
   frame();
   for (auto _ : state) frame();
