@@ -1,11 +1,11 @@
 #include "cash/apps/app_offer.h"
 
+#include "cash/common/service.h"
 #include "cash/managers/rb_manager.h"
 #include "engine/core/error.h"
 #include "engine/core/object.h"
 #include "engine/draw/text.h"
 #include "engine/platform/java.h"
-#include "sdk/ads/ad_manager.h"
 
 using DorvNative::Ads::ApkInfoData;
 
@@ -33,16 +33,11 @@ void ShowApp(const ApkInfoData& app, Image& icon, Text* name, Text* state) {
 
 void OpenApp(const ApkInfoData& app) {
   if (!IsInstalled(app)) {
-    return DorvNative::Ads::RPAdManagerWrapper::Instance().OnDLApkClicked(app.apkPkgName);
+    return Service().OnDLApkClicked(app.apkPkgName);
   }
   try {
     Launch(app.apkPkgName);
   } catch (const Error& error) {
     ReportWarning(error.what());
   }
-}
-
-void ShowCopies(const Object& original, Object& parent, int count) {
-  while (parent.ChildCount() < count) original.Clone(parent);
-  for (int i = 0; i < parent.ChildCount(); ++i) parent.Child(i).SetActive(i < count);
 }

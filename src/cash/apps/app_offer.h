@@ -4,7 +4,6 @@
 #include "sdk/ads/records.h"
 
 class Image;
-class Object;
 class Text;
 
 // Either text may be null.
@@ -12,6 +11,3 @@ void ShowApp(const DorvNative::Ads::ApkInfoData& app, Image& icon, Text* name, T
 
 // Launches an installed app, and leaves any other to the service to download.
 void OpenApp(const DorvNative::Ads::ApkInfoData& app);
-
-// Leaves exactly the first `count` children of `parent` showing, and clones any that are missing.
-void ShowCopies(const Object& original, Object& parent, int count);

@@ -1,6 +1,7 @@
 #include "cash/apps/ui_apk_load.h"
 
 #include "cash/apps/app_offer.h"
+#include "cash/common/window_steps.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"

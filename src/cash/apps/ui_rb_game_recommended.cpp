@@ -1,6 +1,7 @@
 #include "cash/apps/ui_rb_game_recommended.h"
 
 #include "cash/apps/app_offer.h"
+#include "cash/common/window_steps.h"
 #include "cash/managers/rb_manager.h"
 #include "cash/popups/wobble.h"
 #include "engine/draw/canvas.h"
@@ -21,8 +22,7 @@ constexpr float kRestSeconds = 1;
 
 void UIRBGameRecommended::Open(Action onClose) {
   callback = std::move(onClose);
-  object().MoveToFront();
-  object().Need<UIPopAnimate>().PopStart();
+  PopInFront(object());
   if (const auto apps = RBManager::I().GetDLApkInfo()) {
     const int count = static_cast<int>(apps->data.size());
     ShowCopies(*goApkInfoItem, *scParent, count);

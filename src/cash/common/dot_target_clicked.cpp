@@ -1,6 +1,7 @@
 #include "cash/common/dot_target_clicked.h"
 
 #include "cash/common/rb_audio_type.h"
+#include "cash/common/service.h"
 #include "cash/controllers/rb_ctrl.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -8,7 +9,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/json.h"
-#include "sdk/ads/ad_manager.h"
 #include "ui/input/event_trigger_listener.h"
 
 namespace DotTargetClick {
@@ -89,7 +89,7 @@ void DotTargetClicked::GetPosition(const Object& button, bool isDown, const std:
   report.viewWidth = Number(size.x);
   report.viewHeight = Number(size.y);
   report.canvasHeight = std::to_string(static_cast<int>(ScreenSize().y));
-  DorvNative::Ads::RPAdManagerWrapper::Instance().OnTargetClicked(json::Write(report));
+  Service().OnTargetClicked(json::Write(report));
 }
 
 }  // namespace DotTargetClick

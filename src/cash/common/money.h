@@ -8,6 +8,10 @@ inline constexpr int kCoinsPerFen = 100;
 inline constexpr int kFenPerYuan = 100;
 inline constexpr int kCoinsPerYuan = kCoinsPerFen * kFenPerYuan;
 
+constexpr float Yuan(std::int64_t fen) {
+  return static_cast<float>(static_cast<double>(fen) / kFenPerYuan);
+}
+
 // 150 fen are "1.50".
 std::string YuanText(std::int64_t fen);
 // Without the zeros at the end: "1.5", "1".

@@ -67,10 +67,6 @@ void FRBServerCtrl::OnRedPackerRewardDirty() {
 
 }  // namespace RBSDKWrapper
 
-TestFRB::TestFRB() { Accept("OnBtnClick", &TestFRB::OnBtnClick); }
-
-void TestFRB::OnStart() { UIManager::AddBtnListener(object()); }
-
 void TestFRB::btn() { testPanel->SetActive(!testPanel->IsActive()); }
 
 void TestFRB::OnBtnClick(Object& button) {

@@ -1,6 +1,7 @@
 // The server half's component in scene "Game", and a panel for trying its requests by hand.
 #pragma once
 
+#include "cash/common/button_panel.h"
 #include "engine/core/component.h"
 
 namespace RBSDKWrapper {
@@ -27,16 +28,11 @@ class FRBServerCtrl : public Component {
 
 using RBSDKWrapper::FRBServerCtrl;
 
-class TestFRB : public Component {
+class TestFRB : public ButtonPanel {
  public:
   Handle<Object> testPanel;
 
-  TestFRB();
-
   // Shows or hides the panel.
   void btn();
-  void OnBtnClick(Object& button);
-
- private:
-  void OnStart() override;
+  void OnBtnClick(Object& button) override;
 };

@@ -4,6 +4,7 @@
 
 #include "cash/common/cash_toast.h"
 #include "cash/common/money.h"
+#include "cash/common/window_steps.h"
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
 #include "cash/packets/stage_popups.h"
@@ -22,17 +23,13 @@ namespace RBSDKWrapper {
 namespace {
 
 constexpr float kFadeInTime = 0.5f;
+constexpr float kCardAdDelay = 1;
 
 UIAdLoadingTip& LoadingTip() { return *UIManager::Instance().GetWindow<UIAdLoadingTip>(); }
 
 Routine FadeInLater(Handle<Object> target, float delay) {
   co_await Seconds(delay);
-  if (!target) co_return;
-  target->SetActive(true);
-  // As a group, so that a caption fades in with its button.
-  CanvasGroup& group = target->GetOrAdd<CanvasGroup>();
-  group.alpha = 0;
-  tween::Fade(group, 1, kFadeInTime);
+  if (target) FadeIn(*target, kFadeInTime);
 }
 
 }  // namespace
@@ -126,6 +123,8 @@ void RBCtrl::DelayShowObject(Component& component, Object& target, float dt) {
   target.SetActive(false);
   component.Start(FadeInLater(target, dt));
 }
+
+void RBCtrl::ForceCardAdSoon() { Start(RBManager::I().ShowCardAd(kCardAdDelay, true)); }
 
 void RBCtrl::ShowContinuePlayAlert() {
   if (selectValue == 0) {

@@ -97,6 +97,8 @@ class RBCtrl : public RBCtrlBase {
 
   // Hides `target`, and fades it in after `dt` seconds unless `component` is deactivated first.
   static void DelayShowObject(Component& component, Object& target, float dt = 1);
+  // A card advert a second from now, whatever the pause.
+  void ForceCardAdSoon();
   void ShowContinuePlayAlert();
   void RefreshRBGainRedBag() {}
 

@@ -9,7 +9,6 @@
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
 #include "cash/packets/stage_popups.h"
-#include "cash/stages/frb_data_manager.h"
 #include "cash/stages/frb_manager.h"
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
@@ -26,7 +25,7 @@ using namespace RBSDKWrapper;
 
 namespace {
 
-constexpr float kBurstDelay = 0.5f, kButtonDelay = 1, kCardAdDelay = 1;
+constexpr float kBurstDelay = 0.5f, kButtonDelay = 1;
 // The true coins start this far above the window's centre, and the false ones below it.
 constexpr Vec3 kFlyOffset{0, 150, 0};
 constexpr int kLeastServerWithdrawalFen = 30;
@@ -72,7 +71,7 @@ void UIRBGainRedBag::Open(bool isTrue) {
   isTrue ? RefreshTrueData() : RefreshFalseData();
 
   ShowDownloads();
-  RBCtrl::I().Start(RBManager::I().ShowCardAd(kCardAdDelay, true));
+  RBCtrl::I().ForceCardAdSoon();
   RBBtn->object().SetActive(RBManager::I().isShowDoubleAdReward());
 }
 
@@ -160,13 +159,9 @@ void UIRBGainRedBag::CheckShowFRBFristWithdraw() {
   if (RBManager::I().isOpen) return;
   std::optional<int> target;
   for (const auto& tier : RBManager::I().GetWithDrawListData()) {
-    if (tier.itemType == kFalseTier && tier.status == 1) target = tier.totalCount;
+    if (tier.itemType == kFalseTier && tier.status == kTierAllowed) target = tier.totalCount;
   }
-  if (!target || FRBManager::I().coinsTotal() < *target) return;
-
-  const auto [state, row] = FRBManager::I().GetStageInfo(*target);
-  if (state != FRBManager::StageInfo::kNoStage) return;
-  if (FRBDataManager::I().adNum_special() < row.rbGainEveryDay) return;
+  if (!target || !FRBManager::I().HasEarnedSpecialWithdrawal(*target)) return;
   UIManager& windows = UIManager::Instance();
   if (!windows.IsWindowOpen<UIFRBWithdrawTip>()) windows.GetWindow<UIFRBWithdrawTip>()->Open();
 }

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "cash/legacy/redpacket_events.h"
+#include "cash/common/service.h"
 #include "engine/core/log.h"
 #include "framework/events/global_event.h"
 #include "framework/saves/stored_record.h"
 #include "framework/tools/capped.h"
-#include "sdk/ads/ad_manager.h"
+#include "sdk/keys/rb_events.h"
 
 namespace DorvNative::RedPacket {
 namespace {
@@ -46,7 +46,7 @@ void RedpacketManager::Init() {
   CanDailySign();  // For its restart of a finished round.
   Log("xxxxx");
 
-  auto& ads = Ads::RPAdManagerWrapper::Instance();
+  auto& ads = Service();
   redpacketData().money = ads.GetTotal();
   redpacketData().coins = ads.GetCoins();
   ads.AddMoneyChangeCallback(
@@ -67,7 +67,7 @@ void RedpacketManager::CheckDailyData() {
 }
 
 void RedpacketManager::SetupAds() {
-  if (!std::exchange(hasSetupAds_, true)) Ads::RPAdManagerWrapper::Instance().SetupAds();
+  if (!std::exchange(hasSetupAds_, true)) Service().SetupAds();
 }
 
 void RedpacketManager::onAnyMoneyChanged(float /*current*/, float total) {
@@ -125,7 +125,7 @@ void RedpacketManager::WatchQuestCounters() {
   Shared& shared = Global<Shared>();
   if (QuestCounters(shared.lastSeen) == QuestCounters(shared.live)) return;
   QuestCounters(shared.lastSeen) = QuestCounters(shared.live);
-  GlobalEvent::Dispatcher(RedpacketEvents::OnQuestRefresh);
+  GlobalEvent::Dispatcher(RBEvents::OnQuestRefresh);
 }
 
 // --- Time

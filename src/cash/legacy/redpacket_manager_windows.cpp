@@ -1,4 +1,5 @@
 // How RedpacketManager pays money and opens its windows.
+#include "cash/common/service.h"
 #include "cash/legacy/redpacket_manager.h"
 #include "cash/legacy/windows/ui_daily_board.h"
 #include "cash/legacy/windows/ui_get_money.h"
@@ -6,13 +7,11 @@
 #include "cash/legacy/windows/ui_quest_board.h"
 #include "cash/legacy/windows/ui_withdraw.h"
 #include "engine/core/log.h"
-#include "sdk/ads/ad_manager.h"
 #include "ui/windows/ui_manager.h"
 
 namespace DorvNative::RedPacket {
 namespace {
 
-using Ads::RPAdManagerWrapper;
 using MoneyAnswer = std::optional<Ads::MoneyChangeData>;
 
 // An answer of the service may come when the scene with the window root is gone.
@@ -33,7 +32,7 @@ void ShowMoneyWindow(const Ads::MoneyChangeData& change, Action onClose, bool sh
 
 void RedpacketManager::ShowRedpacket(PaidCallback callback, const std::string& redpacketName,
                                      bool isFree) {
-  const bool isOffered = isFree || RPAdManagerWrapper::Instance().IsHbAvailable();
+  const bool isOffered = isFree || Service().IsHbAvailable();
   if (const auto window = isOffered ? OpenWindow<UIGetRedpacket>() : nullptr) {
     window->Init(std::move(callback), redpacketName, isFree);
   } else if (callback) {
@@ -46,7 +45,7 @@ void RedpacketManager::ShowMoneyVideo(PaidCallback onGetMoneyClose, Action onSho
   const auto finish = [onGetMoneyClose](bool isPaid) {
     if (onGetMoneyClose) onGetMoneyClose(isPaid);
   };
-  RPAdManagerWrapper::Instance().ShowMoneyVideoAd([=](bool succeeded, const MoneyAnswer& change) {
+  Service().ShowMoneyVideoAd([=](bool succeeded, const MoneyAnswer& change) {
     if (!succeeded) return finish(false);
     if (onShowVideoSucceed) onShowVideoSucceed();
     ShowMoneyWindow(*change, std::bind_front(finish, true), /*showCardAd=*/true);
@@ -54,7 +53,7 @@ void RedpacketManager::ShowMoneyVideo(PaidCallback onGetMoneyClose, Action onSho
 }
 
 void RedpacketManager::ShowMoneyGet(Action onWindowClose, Action onOpenGetMoney, bool showCardAd) {
-  RPAdManagerWrapper::Instance().GetRedpacket([=](bool succeeded, const MoneyAnswer& change) {
+  Service().GetRedpacket([=](bool succeeded, const MoneyAnswer& change) {
     if (!succeeded) return;
     if (onOpenGetMoney) onOpenGetMoney();
     ShowMoneyWindow(*change, onWindowClose, showCardAd);

@@ -15,6 +15,7 @@ class CountdownRow : public ButtonPanel {
   Handle<Image> imgBar;
   std::int64_t timeEnd = 0;  // Milliseconds since 1970 UTC.
   bool isOverTime = false;
+  int mWithdrawAmout = 0;  // No rule reads it.
 
   // In seconds.
   void RefreshTime(int timeCur);

@@ -11,6 +11,7 @@ class trsExtraBtn : public ButtonPanel {
   Handle<Animator> mAor;
   Handle<Text> txtGainTimes, txtTitle;
   Handle<Object> goExtraGainRoot, goLight;
+  bool isPreCount = false;  // No rule reads it.
 
   void Refresh();
   // While there are no chances, the animation creeps on to this share of its length.

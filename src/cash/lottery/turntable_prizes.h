@@ -10,6 +10,7 @@ class UIFRBExtraGainRB : public RBPopup {
  public:
   Handle<Text> txtRB, txtNeedGameTimes;
   Sprite spFRB;
+  int mExtraCoin = 0;  // No rule reads it.
 
   void Open();
   void Close();

@@ -3,7 +3,6 @@
 #include "cash/common/cash_toast.h"
 #include "cash/lottery/turntable_prizes.h"
 #include "cash/stages/frb_data_manager.h"
-#include "cash/stages/frb_manager.h"
 #include "engine/core/time.h"
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
@@ -63,10 +62,9 @@ void UIFRBTurntable::OnBtnClick(Object& button) {
 
 void UIFRBTurntable::Run() {
   if (mIsRun) return;
-  landsOnCoins_ =
-      FRBManager::I().GetTurntableTargetType() == FRBManager::E_TurntableTargetType::Coin;
-  mTargetIndex = DorvUtils::MyRandom::List(landsOnCoins_ ? coinArr : extraWithdrawArr).value_or(0);
-
+  mType = FRBManager::I().GetTurntableTargetType();
+  mTargetIndex =
+      DorvUtils::MyRandom::List(mType == Prize::Coin ? coinArr : extraWithdrawArr).value_or(0);
   mIsRun = true;
   mInterval = kFirstStep;
   mTimeCur = mInterval / kStepUnitsPerSecond;
@@ -108,7 +106,7 @@ void UIFRBTurntable::HandleReward() {
   Sequence(*this).AppendCallback([this] {
     trsBtnClose->SetActive(true);
     SetSpinButtonGray(false);
-    if (landsOnCoins_) {
+    if (mType == Prize::Coin) {
       UIManager::Instance().GetWindow<UIFRBExtraGainRB>()->Open();
     } else {
       UIManager::Instance().GetWindow<UIFRBWithdrawNotice>()->Open();

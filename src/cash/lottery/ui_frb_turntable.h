@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cash/common/rb_popup.h"
+#include "cash/stages/frb_manager.h"
 
 class BhvParticle;
 class Text;
@@ -17,6 +18,9 @@ class UIFRBTurntable : public RBPopup {
   Handle<Text> txtTurntableTimes;
   Handle<Object> trsBtnClick, trsBtnClose;
   Handle<BhvParticle> ps_btnClick, ps_btnNormal, ps_end;
+  // No rule reads these two.
+  float mLastTime = 120;
+  int timeLfet = 0;
 
   void Open();
   // Pays for the spins with the newest chances.
@@ -28,6 +32,8 @@ class UIFRBTurntable : public RBPopup {
   void OnBtnClick(Object& button) override;
 
  private:
+  using Prize = FRBManager::E_TurntableTargetType;
+
   void OnCreate() override;
   void OnUpdate() override;
 
@@ -36,7 +42,7 @@ class UIFRBTurntable : public RBPopup {
 
   std::vector<int> extraWithdrawArr, coinArr;
   bool mIsRun = false;
-  bool landsOnCoins_ = false;
+  Prize mType = Prize::Coin;
   float mTimeCur = 0;   // Seconds to the next step.
   float mInterval = 0;  // The length of a step, in hundredths of a second.
   float mRunTime = 0;   // Seconds until the light may stop.

@@ -5,15 +5,13 @@
 
 #include "cash/common/cash_toast.h"
 #include "cash/common/money.h"
-#include "cash/managers/service.h"
+#include "cash/common/service.h"
 #include "cash/stages/frb_data_manager.h"
 #include "framework/events/rb_event_manager.h"
 #include "sdk/keys/rb_events.h"
 
 namespace RBSDKWrapper {
 namespace {
-
-constexpr int kVideosForFalseTier = 3;
 
 // Leaves room for the sums that the windows make of a total.
 std::int64_t Bounded(std::int64_t total) {

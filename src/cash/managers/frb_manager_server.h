@@ -20,6 +20,9 @@ using DorvNative::Ads::WithDrawMissionFalseData;
 // What a red packet is for: a merge or a level, a video, or a turntable prize.
 enum class E_FRBServerState { None, Ad, Turntable };
 
+// The `adWatchedCount` of a withdrawal item that was made from a tier.
+inline constexpr int kVideosForFalseTier = 3;
+
 class FRBManagerServer {
  public:
   // Red packets are shown when they arrive.
@@ -31,7 +34,9 @@ class FRBManagerServer {
   std::optional<SignTaskData> signTaskData;
   // Its list is empty until the first answer.
   WithDrawMissionFalseData withDrawMissionData;
-  // That list begins with the item that was made from a false tier.
+  // No answer fills this one.
+  WithDrawMissionFalseData withDrawMissionFalseData;
+  // The list of items begins with the item that was made from a false tier.
   bool isOpenNewRewardFalse = false;
   // The service's total, in coins and in fen.
   std::int64_t redPacketNumber = 0, redPacketAmount = 0;

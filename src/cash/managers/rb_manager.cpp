@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cash/managers/service.h"
+#include "cash/common/service.h"
 #include "cash/stages/frb_data_manager.h"
 #include "engine/platform/json.h"
 #include "engine/platform/strings.h"
@@ -31,10 +31,8 @@ bool LeansToTrueMode() {
   return std::ranges::count(falseIBUArr, static_cast<int>(URLConfig::I().type)) == 0;
 }
 
-const char* FlagText(bool flag) { return flag ? "True" : "False"; }
-
 void LogMode(const char* step, bool isOpen) {
-  Log("{}{}  isOpen = {}", step, IsTesting() ? " UseTestData" : "", FlagText(isOpen));
+  Log("{}{}  isOpen = {}", step, IsTesting() ? " UseTestData" : "", BoolText(isOpen));
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ void RBManager::ToF() {
 
 void RBManager::RefreshIBUState() {
   mIsIBU_ = Service().IsIBU();
-  Log("******RefreshIBUState  mIsIBU = {}", FlagText(mIsIBU_));
+  Log("******RefreshIBUState  mIsIBU = {}", BoolText(mIsIBU_));
 }
 
 bool RBManager::IsIBU() const { return IsTesting() ? FRBDataManager::I().isEnableIBU() : mIsIBU_; }

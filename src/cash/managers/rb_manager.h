@@ -2,6 +2,7 @@
 // mode, plays the videos, withdraws, and turns the answers into events on the cash bus.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,6 +28,9 @@ using DorvNative::Ads::WithDrawJsonMissionData;
 
 // The values of a tier's `itemType`.
 inline constexpr int kTrueTier = 1, kFalseTier = 2;
+
+// The values of a tier's `status`.
+inline constexpr int kTierNotReached = 0, kTierAllowed = 1;
 
 // What a red-bag video pays.
 inline constexpr int kPaysRedPacket = 1, kPaysCoins = 2, kPaysBoth = 3;
@@ -54,6 +58,11 @@ class RBManager {
   // The app that the last paid video offers to install.
   std::optional<ApkInfoData> mApkInstallInfo;
   std::map<std::string, bool> mAdPlayStateRecord;
+  // No rule reads these.
+  static constexpr std::array rbChannels{"baidu", "douyin", "kuaishou", "toutiao", "gdt", "local"};
+  ApkInfoListData apkInfoListData;
+  float mMoney = 0;
+  int tempAdType = 0;
 
   static RBManager& I() { return Global<RBManager>(); }
   // Only the first call does anything.
@@ -100,7 +109,7 @@ class RBManager {
   // These three ask about the reason for the latest video.
   bool IsTargetAd(std::string_view type) const { return mAdType_ == type; }
   bool IsRBAd() const;
-  bool IsFRBAd() const { return false; }
+  bool IsFRBAd() const;
   // True once for the listeners of a plain video's success, if it had that reason. The reason alone
   // outlasts its video, and the closing of a full-screen one raises the same event.
   bool TakeWatchedVideo(std::string_view type);

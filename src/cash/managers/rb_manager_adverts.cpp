@@ -3,10 +3,10 @@
 #include <array>
 
 #include "cash/common/cash_toast.h"
+#include "cash/common/service.h"
 #include "cash/controllers/rb_ctrl.h"
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
-#include "cash/managers/service.h"
 #include "cash/stages/frb_data_manager.h"
 #include "cash/stages/frb_manager.h"
 #include "engine/core/error.h"
@@ -22,7 +22,12 @@ namespace {
 // The videos that pay no red packet.
 constexpr std::array<std::string_view, 3> noRBAdTypeArr{
     RBAdType::RedBagWithdraw, RBAdType::FRedBagWithdraw, RBAdType::BuyProp};
+// The videos that pay only the false red bag: there are none.
+constexpr std::array<std::string_view, 0> fRBAdTypeArr{};
+
 constexpr int kPaysNothing = 0;
+// The outcomes of the reward draw, in the order of their thresholds.
+constexpr std::array adTypeList{kPaysRedPacket, kPaysCoins, kPaysBoth};
 
 void SetLoading(bool isLoading) { RBEventManager::Dispatcher(RBEvents::AdLoadingState, isLoading); }
 
@@ -78,17 +83,16 @@ void RBManager::RequestRBVideo(int adType, bool isForce) {
   Log("*** RequestRBVideo ** adType = {}", isForce ? adType : ChooseAdType(adType));
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
 
+  const auto answer = [this](bool succeeded, const auto& inCoinChangeData, const std::string& msg) {
+    if (!succeeded) return ReportFailure(msg, kCashQueuedText);
+    rbVideoTips = msg;
+    CountWatchedVideo();
+    coinsChangeData = inCoinChangeData;
+    RBEventManager::Dispatcher(RBEvents::ADRBSucc);
+    if (auto offer = Service().GetApkInfo()) mApkInstallInfo = std::move(offer);
+  };
   // Whatever was chosen, the service is asked for both and decides itself.
-  Service().ShowCoinVideoAd(kPaysBoth,
-                            [this](bool succeeded, const auto& change, const std::string& msg) {
-                              if (!succeeded) return ReportFailure(msg, kCashQueuedText);
-                              rbVideoTips = msg;
-                              CountWatchedVideo();
-                              coinsChangeData = change;
-                              RBEventManager::Dispatcher(RBEvents::ADRBSucc);
-                              if (auto offer = Service().GetApkInfo())
-                                mApkInstallInfo = std::move(offer);
-                            });
+  Service().ShowCoinVideoAd(kPaysBoth, answer);
 }
 
 int RBManager::ChooseAdType(int requested) const {
@@ -106,10 +110,15 @@ int RBManager::GetAdType() const {
 }
 
 int RBManager::AdTypeAt(const DorvNative::Ads::RewardRateConfig& weights, double share) {
-  const double red = weights.red, coins = weights.coins, total = red + coins + weights.hybrid;
-  if (total == 0) return kPaysBoth;
-  if (total < 0 || share * total < red) return kPaysRedPacket;
-  return share * total < red + coins ? kPaysCoins : kPaysBoth;
+  const double red = weights.red, coins = weights.coins;
+  const double totalRewardRateConfig = red + coins + weights.hybrid;
+  if (totalRewardRateConfig == 0) return adTypeList.back();
+  if (totalRewardRateConfig < 0) return adTypeList.front();
+  const std::array rewardRateList{red, red + coins, totalRewardRateConfig};
+  for (size_t i = 0; i < adTypeList.size(); ++i) {
+    if (share * totalRewardRateConfig < rewardRateList[i]) return adTypeList[i];
+  }
+  return adTypeList.back();
 }
 
 void RBManager::AddVideoSuccessPlayCallbackOnce() {
@@ -131,6 +140,8 @@ bool RBManager::TakeWatchedVideo(std::string_view type) {
 }
 
 bool RBManager::IsRBAd() const { return std::ranges::count(noRBAdTypeArr, mAdType_) == 0; }
+
+bool RBManager::IsFRBAd() const { return std::ranges::count(fRBAdTypeArr, mAdType_) > 0; }
 
 void RBManager::ResetAdPlayStateRecord(const std::string& type, bool state) {
   mAdPlayStateRecord[type] = state;

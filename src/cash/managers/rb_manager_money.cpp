@@ -3,9 +3,9 @@
 
 #include "cash/common/cash_toast.h"
 #include "cash/common/money.h"
+#include "cash/common/service.h"
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
-#include "cash/managers/service.h"
 #include "cash/managers/wechat_data_manager.h"
 #include "cash/stages/frb_manager.h"
 #include "engine/platform/strings.h"
@@ -30,14 +30,12 @@ Tiers OfType(Tiers tiers, int itemType) {
 
 int RBManager::coins() const { return Service().GetCoins(); }
 int RBManager::money() const { return Service().GetCoinsTotal(); }
-float RBManager::moneyWithdraw() const { return static_cast<float>(money()) / kFenPerYuan; }
+float RBManager::moneyWithdraw() const { return Yuan(money()); }
 int RBManager::GetTomorrowCoins() const { return Service().GetTomorrowCoins(); }
 int RBManager::GetYesterdayRewardCoins() const { return Service().GetYesterdayRewardCoins(); }
 int RBManager::GetMinTxAmount() const { return Service().GetMinTxAmount(); }
 
-float RBManager::tomorrowMoney() const {
-  return static_cast<float>(Service().GetTomorrowAmount()) / kFenPerYuan;
-}
+float RBManager::tomorrowMoney() const { return Yuan(Service().GetTomorrowAmount()); }
 
 void RBManager::ReceiveAllYesterdayCoins(std::function<void(const CoinsChangeData&)> callback) {
   UIManager::Instance().LockUserTouch(kCollectTouchLock);

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <array>
 
+#include "cash/common/service.h"
 #include "cash/managers/rb_manager.h"
-#include "cash/managers/service.h"
 #include "cash/managers/wechat_data_manager.h"
 #include "cash/stages/frb_data_manager.h"
 #include "engine/draw/image.h"

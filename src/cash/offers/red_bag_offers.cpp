@@ -9,14 +9,6 @@
 #include "sdk/keys/rb_ad_type.h"
 #include "sdk/keys/rb_events.h"
 
-namespace {
-
-constexpr float kCardAdDelay = 1;
-
-void ShowCardAdSoon() { RBCtrl::I().Start(RBManager::I().ShowCardAd(kCardAdDelay, true)); }
-
-}  // namespace
-
 void RedBagOffer::PopInWith(const std::string& sound) {
   PlayCashSound(sound);
   goPSClickCircleBtn->SetActive(false);
@@ -65,7 +57,7 @@ void UIRBPassLvRedBag::Close(bool isAd) {
     } else if (isAd && RBManager::I().IsTargetAd(RBAdType::RedBag_Open)) {
       RBCtrl::I().set_rbConstOpenInterval(0);
     }
-    if (!isAd && type != E_RBPopUpType::Pass) ShowCardAdSoon();
+    if (!isAd && type != E_RBPopUpType::Pass) RBCtrl::I().ForceCardAdSoon();
   });
 }
 
@@ -95,6 +87,6 @@ void UIFRBPassLvAd::OnBtnClick(Object& button) {
 void UIFRBPassLvAd::Close() {
   PopOut([] {
     RBCtrl::I().passLvPopUpState = true;
-    ShowCardAdSoon();
+    RBCtrl::I().ForceCardAdSoon();
   });
 }

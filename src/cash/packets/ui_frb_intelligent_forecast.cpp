@@ -1,5 +1,8 @@
 #include "cash/packets/ui_frb_intelligent_forecast.h"
 
+#include <algorithm>
+#include <array>
+
 #include "cash/controllers/rb_ctrl.h"
 #include "cash/managers/rb_manager.h"
 #include "engine/draw/text.h"
@@ -9,9 +12,8 @@ namespace {
 
 constexpr float kVideoDelay = 1.7f, kCloseDelay = 0.2f;
 
-bool AlwaysPlaysRewardVideo(const std::string& adType) {
-  return adType == RBAdType::RedBag_Open || adType == RBAdType::RedBag_Fly;
-}
+// The advert types that always play a reward video.
+constexpr std::array<std::string_view, 2> videoArr{RBAdType::RedBag_Open, RBAdType::RedBag_Fly};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void UIFRBIntelligentForecast::RefreshDesc(const std::string& fullScreenAdType) 
 Routine UIFRBIntelligentForecast::PlayVideo(std::string adType) {
   co_await Seconds(kVideoDelay);
   RBManager& manager = RBManager::I();
-  if (AlwaysPlaysRewardVideo(adType) || manager.isBiggerVideoAdPoint()) {
+  if (std::ranges::count(videoArr, adType) > 0 || manager.isBiggerVideoAdPoint()) {
     manager.ShowVideo(adType);
   } else {
     manager.ShowFullScreenVideoAd(adType);

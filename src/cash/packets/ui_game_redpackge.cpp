@@ -3,6 +3,7 @@
 #include "cash/common/cash_host.h"
 #include "cash/common/money.h"
 #include "cash/common/rb_audio_type.h"
+#include "cash/common/window_steps.h"
 #include "cash/controllers/rb_ctrl.h"
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
@@ -26,8 +27,7 @@ void UIGameRedpackge::OnEnable() {
 }
 
 void UIGameRedpackge::Init(int coinNum, bool isLevelUpAward) {
-  object().MoveToFront();
-  pop->PopStart();
+  PopInFront(object());
   ICashHost::I().isReawd = false;
   PlayCashSound("qomrel");
   addCoinNum = coinNum;

@@ -6,11 +6,12 @@
 #include <cmath>
 
 #include "cash/common/money.h"
+#include "cash/managers/rb_manager.h"
 
 namespace page {
 namespace {
 
-constexpr int kBalanceShort = 0, kAllowed = 1;  // A tier's `status`.
+using withdraw::Refuse;
 
 struct BonusStep {
   double gameCoinsBelow;
@@ -19,8 +20,6 @@ struct BonusStep {
 constexpr BonusStep kBonusSteps[] = {
     {200'000, {6'000, 20'000}}, {1'200'000, {1'000, 9'000}}, {2'400'000, {600, 2'000}}};
 constexpr BonusRange kLeastBonus{100, 1'000};
-
-Verdict Refuse(std::string why) { return {Verdict::kToast, std::move(why)}; }
 
 double Fen(int coins) { return static_cast<double>(coins) / kCoinsPerFen; }
 
@@ -32,8 +31,8 @@ std::optional<Verdict> JudgeTier(const std::vector<Tier>& tiers, int index) {
 
   const Tier& tier = tiers[index];
   if (tier.remainTimes <= 0) return Refuse("今日次数已用完,明日可提现");
-  if (tier.status == kBalanceShort) return Verdict{Verdict::kTipDialog};
-  if (tier.status == kAllowed) return Verdict{Verdict::kVideo};
+  if (tier.status == RBSDKWrapper::kTierNotReached) return Verdict{Verdict::kTipDialog};
+  if (tier.status == RBSDKWrapper::kTierAllowed) return Verdict{Verdict::kVideo};
   return std::nullopt;
 }
 
@@ -43,10 +42,6 @@ Verdict JudgeWholeBalance(int coins, int minimumFen) {
 }
 
 float RoundedYuan(int coins) { return static_cast<float>(std::rint(Fen(coins)) / kFenPerYuan); }
-
-std::string TriesText(const Tier& tier) {
-  return tier.remainTimes != 0 ? fmt::format("今日剩余{}次", tier.remainTimes) : "明日再来";
-}
 
 std::string StateText(const Record& record) {
   return record.state == Record::kPaid ? "支付成功" : "支付失败";

@@ -21,7 +21,6 @@ Verdict JudgeWholeBalance(int coins, int minimumFen);
 
 // To the nearest fen, and a half to the even one.
 float RoundedYuan(int coins);
-std::string TriesText(const Tier& tier);
 std::string StateText(const Record& record);
 // Names whole fen only, since the service pays no part of one.
 std::string SuccessText(int coins);

@@ -12,7 +12,6 @@
 #include "framework/tools/capped.h"
 #include "sdk/video/rewarded_video.h"
 #include "ui/windows/ui_manager.h"
-#include "ui/windows/ui_pop_animate.h"
 
 using namespace DorvNative::Ads;
 
@@ -47,8 +46,8 @@ std::vector<Record>& KeptRecords() {
 
 void FetchTiersAndRecords(const Tracked& owner, Action then) {
   const Action finish = WhileAlive(owner, std::move(then));
-  Ads().GetWithDrawTaskState([finish](bool, const WithDrawMissionData& tiers) {
-    Ads().GetTxRecord([finish, tiers](const TxRecordMissionData& records) {
+  Service().GetWithDrawTaskState([finish](bool, const WithDrawMissionData& tiers) {
+    Service().GetTxRecord([finish, tiers](const TxRecordMissionData& records) {
       for (const Tier& tier : tiers.datas) {
         if (tier.itemType == RBSDKWrapper::kFalseTier) Log("下发了假提现  itemType=2");
       }
@@ -76,16 +75,12 @@ void CountCouponVideo() {
 
 void WithdrawTier(const Tracked& owner, const Tier& tier, Outcome then) {
   const int coins = Capped(std::int64_t{tier.curMoney} * kCoinsPerFen);
-  Ads().WxWithDraw(WithdrawalAnswer(owner, coins, std::move(then)), tier.curMoney, tier.itemType);
+  Service().WxWithDraw(WithdrawalAnswer(owner, coins, std::move(then)), tier.curMoney,
+                       tier.itemType);
 }
 
 void WithdrawWholeBalance(const Tracked& owner, int coins, Outcome then) {
-  Ads().TxAll(WithdrawalAnswer(owner, coins, std::move(then)));
-}
-
-void PopInFront(UIPopAnimate& pop) {
-  pop.object().MoveToFront();
-  pop.PopStart();
+  Service().TxAll(WithdrawalAnswer(owner, coins, std::move(then)));
 }
 
 void Toast(const std::string& text) { GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, text); }

@@ -4,16 +4,10 @@
 
 #include <string>
 
+#include "cash/common/service.h"
 #include "cash/page/page_rules.h"
-#include "sdk/ads/ad_manager.h"
-
-class UIPopAnimate;
 
 namespace page {
-
-inline DorvNative::Ads::IRPAdManager& Ads() {
-  return DorvNative::Ads::RPAdManagerWrapper::Instance();
-}
 
 // The lists that the service sent last, which the withdrawal window reads too.
 std::vector<Tier>& KeptTiers();
@@ -32,8 +26,6 @@ void WithdrawTier(const Tracked& owner, const Tier& tier, Outcome then);
 // The success popup names `coins`.
 void WithdrawWholeBalance(const Tracked& owner, int coins, Outcome then);
 
-// These windows open one another in any order, so each has to come to the front.
-void PopInFront(UIPopAnimate& pop);
 void Toast(const std::string& text);
 
 }  // namespace page

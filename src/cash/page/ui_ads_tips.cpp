@@ -1,6 +1,7 @@
 #include "cash/page/ui_ads_tips.h"
 
 #include "cash/common/money.h"
+#include "cash/common/window_steps.h"
 #include "cash/page/page_steps.h"
 #include "cash/page/ui_tx_page.h"
 #include "engine/core/log.h"
@@ -41,13 +42,13 @@ void UIAdsTips::Init(float money, const Tier& tier) {
   dataNow = tier;
   curMoney = money;
   Show(false);
-  Ads().ShowHbNativeAd(kNativeAdMarginDp);
-  PopInFront(*pop);
+  Service().ShowHbNativeAd(kNativeAdMarginDp);
+  PopInFront(object());
 }
 
 void UIAdsTips::RefreshUI() {
-  Log("当前账户余额{}  当前选择提现金额{}", Ads().GetCoinsTotal(), dataNow.curMoney);
-  Show(Ads().GetCoins() / kCoinsPerFen >= dataNow.curMoney);
+  Log("当前账户余额{}  当前选择提现金额{}", Service().GetCoinsTotal(), dataNow.curMoney);
+  Show(Service().GetCoins() / kCoinsPerFen >= dataNow.curMoney);
 }
 
 void UIAdsTips::Show(bool isEnough) {
@@ -77,7 +78,7 @@ void UIAdsTips::FinishWithdrawal(bool isPaid) {
 }
 
 void UIAdsTips::Close() {
-  Ads().CloseHbNativeAd();
+  Service().CloseHbNativeAd();
   pop->PopEnd();
   if (const auto withdrawPage = OpenPage()) withdrawPage->Refresh();
 }

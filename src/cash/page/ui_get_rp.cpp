@@ -1,6 +1,7 @@
 #include "cash/page/ui_get_rp.h"
 
 #include "cash/common/cash_host.h"
+#include "cash/common/window_steps.h"
 #include "cash/page/page_steps.h"
 #include "engine/core/object.h"
 #include "engine/draw/canvas.h"
@@ -27,7 +28,7 @@ int UIGetRp::GetRPNum() {
 }
 
 void UIGetRp::Init(const DorvNative::Ads::CoinsChangeData& answer) {
-  PopInFront(*pop);
+  PopInFront(object());
   data = answer;
   CountUp(realNum, data.number);
   CountUp(rpNum, GetRPNum());

@@ -2,9 +2,9 @@
 
 #include "cash/common/cash_host.h"
 #include "cash/common/rb_audio_type.h"
+#include "cash/common/window_steps.h"
 #include "cash/page/page_steps.h"
 #include "engine/core/object.h"
-#include "engine/draw/canvas.h"
 #include "framework/events/global_event.h"
 #include "sdk/ads/popup_adverts.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -24,7 +24,7 @@ void UIRedpackge::OnEnable() {
 
 void UIRedpackge::Init() {
   SwapBannerForNativeAd();
-  PopInFront(*pop);
+  PopInFront(object());
   PlayCashSound("qomrel");
   StopRoutines();
   Start(RevealCloseButton());
@@ -33,10 +33,7 @@ void UIRedpackge::Init() {
 Routine UIRedpackge::RevealCloseButton() {
   closeBtn->SetActive(false);
   co_await Seconds(kCloseButtonDelay);
-  closeBtn->SetActive(true);
-  CanvasGroup& group = closeBtn->Need<CanvasGroup>();
-  group.alpha = 0;
-  tween::Fade(group, 1, kCloseButtonFade);
+  FadeIn(*closeBtn, kCloseButtonFade);
 }
 
 void UIRedpackge::ClickOpenRedPackge() { WatchCouponVideo(*this, CountCouponVideo); }
@@ -44,10 +41,10 @@ void UIRedpackge::ClickOpenRedPackge() { WatchCouponVideo(*this, CountCouponVide
 void UIRedpackge::ClickCloseBtn() {
   Close();
   ICashHost::I().DelayToShowCard();
-  Ads().ShowBanner();
+  Service().ShowBanner();
 }
 
 void UIRedpackge::Close() {
   pop->PopEnd();
-  Ads().CloseHbNativeAd();
+  Service().CloseHbNativeAd();
 }

@@ -8,7 +8,6 @@ class UIPopAnimate;
 class UIRedpackge : public Component {
  public:
   Handle<UIPopAnimate> pop;
-  // Carries a CanvasGroup.
   Handle<Object> closeBtn;
 
   void Init();

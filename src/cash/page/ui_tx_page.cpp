@@ -2,6 +2,7 @@
 
 #include "cash/common/cash_host.h"
 #include "cash/common/money.h"
+#include "cash/common/window_steps.h"
 #include "cash/page/page_steps.h"
 #include "cash/page/ui_ads_tips.h"
 #include "engine/core/log.h"
@@ -34,7 +35,7 @@ void ShowBalance(int coins, UIRollNumber& count, UIRollNumber& yuan) {
 void FillTierRow(Object& row, const Tier& tier) {
   const Object& face = row.Child(0);
   face.Child(0).Need<Text>().text = YuanText(tier.curMoney) + "元";
-  face.Child(1).Child(0).Need<Text>().text = TriesText(tier);
+  face.Child(1).Child(0).Need<Text>().text = withdraw::TriesText(tier);
   row.Need<Button>().interactable = tier.remainTimes != 0;
 }
 
@@ -42,16 +43,6 @@ void FillRecordRow(Object& row, const page::Record& record) {
   row.Child(1).Need<Text>().text = record.date;
   row.Child(2).Need<Text>().text = StateText(record);
   row.Child(3).Need<Text>().text = "+" + ShortYuanText(record.money) + "元";
-}
-
-// Child i shows item i, and the children beyond the items are hidden.
-template <class Item>
-void FillRows(Object& grid, const std::vector<Item>& items, void (*fill)(Object&, const Item&)) {
-  for (int i = 0; i < grid.ChildCount(); ++i) {
-    Object& row = grid.Child(i);
-    row.SetActive(i < std::ssize(items));
-    if (row.IsActive()) fill(row, items[i]);
-  }
 }
 
 }  // namespace
@@ -69,9 +60,9 @@ void UITXPage::OnStart() {
 }
 
 void UITXPage::Init() {
-  Ads().CloseBanner();
+  Service().CloseBanner();
   ICashHost::I().DelayToShowCard();
-  PopInFront(*pop);
+  PopInFront(object());
   if (ruleTxt) ruleTxt->text = URLConfig::I().gameIntro;
   // What is known already stands in while the service thinks.
   Refresh();
@@ -80,12 +71,12 @@ void UITXPage::Init() {
 
 void UITXPage::Close() {
   pop->PopEnd();
-  Ads().ShowBanner();
+  Service().ShowBanner();
 }
 
 Routine UITXPage::ShowCardAdDelay() {
   co_await Seconds(kCardAdDelay);
-  Ads().ShowCardAd(DorvNative::Ads::RedpacketCardAdType::Other);
+  Service().ShowCardAd(DorvNative::Ads::RedpacketCardAdType::Other);
 }
 
 // --- Showing
@@ -93,8 +84,9 @@ Routine UITXPage::ShowCardAdDelay() {
 void UITXPage::Reload() {
   FetchTiersAndRecords(*this, [this] {
     Refresh();
-    // The main screen shows the same balance.
+    // The main screen shows the same balance, and the one that a false tier is paid from.
     RBEventManager::Dispatcher(RBEvents::RB_Refresh);
+    RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
   });
 }
 
@@ -105,20 +97,24 @@ void UITXPage::Refresh() {
 
 void UITXPage::RefreshTex() {
   ShowBalance(GameSave::Data().fakeRPNum, *rpRoll, *rpBigRoll);
-  RedpacketNumber = Ads().GetCoins();
+  RedpacketNumber = Service().GetCoins();
   ShowBalance(RedpacketNumber, *cashRoll, *cashBigRoll);
   if (ICashHost::I().isHaveRealRp) fakeItem->SetActive(false);
 
   const std::vector<Tier>& tiers = KeptTiers();
   Log("提现项长度{}", tiers.size());
-  FillRows(*cashItemGrid, tiers, FillTierRow);
+  for (int i = 0; i < cashItemGrid->ChildCount(); ++i) {
+    Object& row = cashItemGrid->Child(i);
+    row.SetActive(i < std::ssize(tiers));
+    if (row.IsActive()) FillTierRow(row, tiers[i]);
+  }
   ClickCashItem(curCashIndex < std::ssize(tiers) ? curCashIndex : 0);
 }
 
 void UITXPage::RefreshTXRecord() {
   const int count = static_cast<int>(KeptRecords().size());
-  while (txRecordItemGrid->ChildCount() < count) TXRecordItem->Clone(*txRecordItemGrid).SetScale(1);
-  FillRows(*txRecordItemGrid, KeptRecords(), FillRecordRow);
+  ShowCopies(*TXRecordItem, *txRecordItemGrid, count);
+  for (int i = 0; i < count; ++i) FillRecordRow(txRecordItemGrid->Child(i), KeptRecords()[i]);
   txRecordItemGrid->sizeDelta = {0, RecordGridOverhang(count)};
   noRecords->SetActive(count == 0);
 }
@@ -157,8 +153,7 @@ void UITXPage::ClickTxBtn() {
     case Verdict::kToast:
       return Toast(verdict->toast);
     case Verdict::kTipDialog:
-      return UIManager::Instance().OpenWindow<UIAdsTips>()->Init(
-          static_cast<float>(tier.curMoney) / kFenPerYuan, tier);
+      return UIManager::Instance().OpenWindow<UIAdsTips>()->Init(Yuan(tier.curMoney), tier);
     case Verdict::kVideo:
       return WatchVideo(*this, kRedPacketQueuedText, [this, tier] { OnWxWithdrawal(tier); });
   }
@@ -169,8 +164,8 @@ void UITXPage::OnWxWithdrawal(const Tier& tier) {
 }
 
 void UITXPage::ClickAllTx() {
-  const int coins = Ads().GetCoins();
-  const Verdict verdict = JudgeWholeBalance(coins, Ads().GetMinTxAmount());
+  const int coins = Service().GetCoins();
+  const Verdict verdict = JudgeWholeBalance(coins, Service().GetMinTxAmount());
   if (verdict.step == Verdict::kToast) return Toast(verdict.toast);
   WatchVideo(*this, kRedPacketQueuedText, [this, coins] {
     WithdrawWholeBalance(*this, coins, [this](bool isPaid) { FinishWithdrawal(isPaid); });

@@ -1,5 +1,6 @@
 #include "cash/page/ui_tx_succes.h"
 
+#include "cash/common/window_steps.h"
 #include "cash/page/page_steps.h"
 #include "cash/popups/small_popups.h"
 #include "engine/draw/text.h"
@@ -10,9 +11,9 @@
 using namespace page;
 
 void UITXSucces::Init(int num) {
-  PopInFront(*pop);
+  PopInFront(object());
   NoticeText->text = SuccessText(num);
-  qqStr = Ads().GetQQ();
+  qqStr = Service().GetQQ();
   qqGrid->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "cash/sign/ui_sign_frb_server.h"
 
 #include "cash/common/cash_toast.h"
+#include "cash/common/window_steps.h"
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
 #include "engine/draw/text.h"
@@ -17,8 +18,7 @@ void UISignFRBServer::OnEnable() {
 }
 
 void UISignFRBServer::Open() {
-  object().MoveToFront();
-  object().Need<UIPopAnimate>().PopStart();
+  PopInFront(object());
   OnSignDataDirty();
 }
 
@@ -33,15 +33,16 @@ void UISignFRBServer::OnSignDataDirty() {
   btnSwitch->object().SetActive(task.has_value());
   if (!task) return;
   data = *task;
+  isSignToday = data.todayAlreadyClockIn;
+  mSignItemList = data.listData.data;
 
   txtSignToday->text =
       fmt::format("(观看广告{}/{})", data.alreadyViewAdCount, data.needViewAdCount);
   const State unsignedState = VideosMissing() > 0 ? kNeedsVideos : kReadyToSign;
-  btnSwitch->set_index(data.todayAlreadyClockIn ? kSignedToday : unsignedState);
+  btnSwitch->set_index(isSignToday ? kSignedToday : unsignedState);
 
-  const auto& rows = data.listData.data;
-  txtSign->text = std::to_string(rows.empty() ? 0 : rows.front().alreadyClockInDays);
-  const int count = static_cast<int>(rows.size());
+  txtSign->text = std::to_string(mSignItemList.empty() ? 0 : mSignItemList[0].alreadyClockInDays);
+  const int count = static_cast<int>(mSignItemList.size());
   if (std::exchange(isFirst, false)) {
     listView->Init(count, [this](Object& row, int index) { RefreshItem(row, index); });
   } else {
@@ -50,10 +51,11 @@ void UISignFRBServer::OnSignDataDirty() {
   }
 }
 
-void UISignFRBServer::RefreshItem(Object& row, int index) {
-  const auto& rows = data.listData.data;
-  if (index < 0 || index >= std::ssize(rows)) return;
-  row.Need<UISignItemFRBServer>().SetData(rows[index], index);
+UISignItemFRBServer* UISignFRBServer::RefreshItem(Object& row, int index) {
+  if (index < 0 || index >= std::ssize(mSignItemList)) return nullptr;
+  auto& item = row.Need<UISignItemFRBServer>();
+  item.SetData(mSignItemList[index], index);
+  return &item;
 }
 
 void UISignFRBServer::OnBtnClick(Object& button) {

@@ -7,6 +7,7 @@
 
 class RecycledList;
 class Text;
+class UISignItemFRBServer;
 class UISwitchChild;
 
 class UISignFRBServer : public ButtonPanel {
@@ -21,7 +22,8 @@ class UISignFRBServer : public ButtonPanel {
   void Open();
   void Close();
   void OnSignDataDirty();
-  void RefreshItem(Object& row, int index);
+  // Fills a row of the list view. Null when there is no such reward.
+  UISignItemFRBServer* RefreshItem(Object& row, int index);
   void OnBtnClick(Object& button) override;
 
  private:
@@ -32,6 +34,8 @@ class UISignFRBServer : public ButtonPanel {
   }
 
   DorvNative::Ads::SignTaskData data;
+  std::vector<DorvNative::Ads::SignTaskItemData> mSignItemList;
+  bool isSignToday = false;
   bool isFirst = true;
 };
 
@@ -44,9 +48,13 @@ class UISignItemFRBServer : public ButtonPanel {
   Handle<UISwitchChild> btnSwitch;
   int index = 0;
 
+  // Wires the buttons. A row does that itself when it is created.
+  void Init() { ButtonPanel::OnCreate(); }
   void SetData(const DorvNative::Ads::SignTaskItemData& data, int rowIndex);
   void OnBtnClick(Object& button) override;
 
  private:
+  void OnCreate() override { Init(); }
+
   DorvNative::Ads::SignTaskItemData _data;
 };

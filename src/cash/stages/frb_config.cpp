@@ -45,11 +45,13 @@ constexpr FRBStageConfig kStages[] = {
 };
 // clang-format on
 
+constexpr const FRBStageConfig& mRBStageConfigOver = *std::rbegin(kStages);
+
 }  // namespace
 
 void FRBConfig::InitDataCfg() { fRBConfig_.assign(std::begin(kStages), std::end(kStages)); }
 
-const FRBStageConfig& FRBConfig::rBStageConfigOver() { return *std::rbegin(kStages); }
+const FRBStageConfig& FRBConfig::rBStageConfigOver() { return mRBStageConfigOver; }
 
 const FRBStageConfig* FRBConfig::Get(int coinTotal) const {
   const std::int64_t limit = GetCoinState(coinTotal);

@@ -53,10 +53,7 @@ void FRBManager::CoinsDirty(int value) {
   if (total >= configCur_.coinsStage) RefreshConfigStage();
 }
 
-float FRBManager::SwitchCoinsToMoney(std::int64_t coins) {
-  const std::int64_t fen = coins / kCoinsPerFen;
-  return static_cast<float>(static_cast<double>(fen) / kFenPerYuan);
-}
+float FRBManager::SwitchCoinsToMoney(std::int64_t coins) { return Yuan(coins / kCoinsPerFen); }
 
 void FRBManager::RefreshConfigStage() {
   const int formerStage = configCur_.coinsStage;
@@ -94,17 +91,21 @@ int FRBManager::CheckShowPassLvPopUp() {
 }
 
 int FRBManager::GetPassLvCoins() {
-  coinsPassLv_ = IsConditionVideo() ? 0 : Around(configCur_.coinsBase, configCur_.coinsRange);
-  return coinsPassLv_;
+  coinsPassLv = IsConditionVideo() ? 0 : Around(configCur_.coinsBase, configCur_.coinsRange);
+  return coinsPassLv;
 }
 
 int FRBManager::GetPassLvAdCoins() {
-  if (IsConditionVideo()) return CheckAdCoins();
+  coinsAdPassLv = IsConditionVideo() ? CheckAdCoins() : DrawVideoReward();
+  return coinsAdPassLv;
+}
+
+int FRBManager::DrawVideoReward() const {
   const int base = configCur_.adCoinsBase, range = configCur_.adCoinsRange;
   const int reward = Around(base, range);
-  if (range <= 0 || reward >= coinsPassLv_) return reward;
+  if (range <= 0 || reward >= coinsPassLv) return reward;
   // A video must not pay less than the level did without one.
-  return MyRandom::Range(coinsPassLv_, base + range) + coinsPassLv_;
+  return MyRandom::Range(coinsPassLv, base + range) + coinsPassLv;
 }
 
 int FRBManager::CheckAdCoins() {
@@ -167,6 +168,12 @@ FRBManager::StageInfo FRBManager::GetStageInfo(int coinsWithdraw) const {
   const FRBStageWithdrawConfig& row = FRBConfig::fRBStageWithdrawConfigs[index];
   const bool needsDays = Saved().loginDays() < row.loginDays;
   return {needsDays ? StageInfo::kNeedsLoginDays : StageInfo::kHasLoginDays, row};
+}
+
+bool FRBManager::HasEarnedSpecialWithdrawal(std::int64_t coins) const {
+  if (coinsTotal() < coins) return false;
+  const auto [state, row] = GetStageInfo(static_cast<int>(coins));
+  return state == StageInfo::kNoStage && Saved().adNum_special() >= row.rbGainEveryDay;
 }
 
 bool FRBManager::IsMinimumWithdrawMoney(int cents) const {

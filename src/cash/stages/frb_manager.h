@@ -20,6 +20,10 @@ class FRBManager {
     FRBStageWithdrawConfig row;  // The special one when there is no stage.
   };
 
+  // No rule reads these two.
+  bool isOpen = true, isGainFRedBagCurGame = false;
+  // The rewards for a level and for a video that were drawn last.
+  int coinsPassLv = 0, coinsAdPassLv = 0;
   // The service's tiers include one of the false red bag.
   bool isSpecial = false;
   std::vector<WithDrawJsonMissionData> fRBWithDrawList;
@@ -73,16 +77,18 @@ class FRBManager {
 
   std::vector<FRBStageWithdrawConfig> fRBStageWithdrawConfig() const;
   StageInfo GetStageInfo(int coinsWithdraw) const;
+  // The balance reaches an amount that is no limit, and the videos that it asks for are watched.
+  bool HasEarnedSpecialWithdrawal(std::int64_t coins) const;
   bool IsMinimumWithdrawMoney(int cents) const;
 
  private:
   void ReplayDecreases();
+  int DrawVideoReward() const;
   // True, and no step, when none is left.
   bool CountDownUnpaidVideo();
 
   bool isInit_ = false;
   FRBStageConfig configCur_;
-  int coinsPassLv_ = 0;  // The pass-level reward that was drawn last.
   int mFreeFRBTimes_ = 1;
 };
 

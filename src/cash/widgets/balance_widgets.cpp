@@ -44,8 +44,6 @@ void UIFlyTipRootWithdraw::Fly(std::int64_t coins) {
 
 // --- Both balances
 
-BalanceWidget::BalanceWidget() { Accept("OnBtnClick", &BalanceWidget::OnBtnClick); }
-
 void BalanceWidget::OnBtnClick(Object& button) {
   if (button.name != "btnWithdraw") return;
   UIManager::Instance().GetWindow<UIRBWithdrawCash>()->Open(false);
@@ -70,7 +68,6 @@ void RBInfoRoot::OnEnable() {
 
 void RBInfoRoot::OnStart() {
   RBCtrl::I().trsRedBagRoot = trsImgIcon;
-  UIManager::AddBtnListener(object());
   goWithdrawTip->SetActive(false);
   RefreshRedBagNum();
 }
@@ -117,7 +114,6 @@ void FRBInfoRoot::OnEnable() {
 
 void FRBInfoRoot::OnStart() {
   RBCtrl::I().trsFRedBagRoot = trsFRedBagRoot;
-  UIManager::AddBtnListener(object());
   RefreshRedBagNum();
 }
 

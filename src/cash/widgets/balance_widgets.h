@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cash/common/button_panel.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 
@@ -36,17 +37,15 @@ class UIFlyTipRootWithdraw : public FlyTipBase {
 };
 
 // Its button "btnWithdraw" opens the withdrawal window.
-class BalanceWidget : public Component {
+class BalanceWidget : public ButtonPanel {
  public:
   Handle<Text> txtWithdrawTip;
   Handle<UIFlyTipRoot> goFlyTipRoot;
 
   virtual void EffectGainRedBag(std::int64_t dirtyValue) = 0;
-  void OnBtnClick(Object& button);
+  void OnBtnClick(Object& button) override;
 
  protected:
-  BalanceWidget();
-
   // Shows the rise since the last count, if there is one.
   void Count(std::int64_t coins);
   void ScaleUpWhenBothAreOpen();

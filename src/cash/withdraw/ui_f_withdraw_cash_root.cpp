@@ -66,7 +66,7 @@ void UIFWithdrawCashRoot::RefreshBalance() {
   goBalanceRoot->SetActive(true);
   txtRoleLv->text = fmt::format("LV.{}", RBManager::I().roleLv());
   Log("刷新余额");
-  rnBalanceMoney->set_targetValue(static_cast<float>(Standing().fen) / kFenPerYuan);
+  rnBalanceMoney->set_targetValue(Yuan(Standing().fen));
 }
 
 void UIFWithdrawCashRoot::RefreshList(const std::vector<withdraw::Item>& items) {

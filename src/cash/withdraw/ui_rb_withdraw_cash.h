@@ -17,6 +17,7 @@ class UIRBWithdrawCash : public Component {
   Handle<Text> txtGameIntro;
   // Holds the panels and the rules.
   Handle<ScrollView> scrollView;
+  bool isSetGameIntro = false;  // No rule reads it.
 
   void Open(bool isRunTurntable = false);
   void Close();

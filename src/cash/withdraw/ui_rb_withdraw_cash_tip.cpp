@@ -53,17 +53,12 @@ void UIRBWithdrawCashTip::RefreshMsgTip() {
   }
 }
 
-bool UIRBWithdrawCashTip::MayWithdrawLocalBalance() const {
-  if (FRBManager::I().coinsTotal() < coin) return false;
-  const auto [state, row] = FRBManager::I().GetStageInfo(static_cast<int>(coin));
-  return state == FRBManager::StageInfo::kNoStage &&
-         FRBDataManager::I().adNum_special() >= row.rbGainEveryDay;
-}
-
 void UIRBWithdrawCashTip::BtnAd() {
   RBManager& manager = RBManager::I();
   if (isTrue && !IsBalanceShort()) return manager.ShowVideo(RBAdType::RedBagWithdraw);
-  if (!isTrue && MayWithdrawLocalBalance()) return manager.ShowVideo(RBAdType::FRedBagWithdraw);
+  if (!isTrue && FRBManager::I().HasEarnedSpecialWithdrawal(coin)) {
+    return manager.ShowVideo(RBAdType::FRedBagWithdraw);
+  }
   manager.ShowRBVideo(RBAdType::WithDrawTip_AdGain, RBSDKWrapper::kPaysRedPacket, !isTrue);
 }
 

@@ -32,5 +32,4 @@ class UIRBWithdrawCashTip : public RBPopup {
   void OnEnable() override;
 
   bool IsBalanceShort() const;
-  bool MayWithdrawLocalBalance() const;
 };

@@ -6,6 +6,7 @@
 
 #include "cash/common/money.h"
 #include "cash/common/rb_audio_type.h"
+#include "cash/common/window_steps.h"
 #include "cash/controllers/rb_ctrl.h"
 #include "cash/managers/rb_manager.h"
 #include "engine/draw/image.h"
@@ -104,10 +105,7 @@ void UIWithdrawCashRoot::OnToggle(Toggle& toggle) {
   if (const std::optional<int> step = StepOf(toggle.object())) RefreshSelectPg(*step);
 }
 
-void UIWithdrawRateRule::Open() {
-  object().MoveToFront();
-  object().Need<UIPopAnimate>().PopStart();
-}
+void UIWithdrawRateRule::Open() { PopInFront(object()); }
 
 void UIWithdrawRateRule::Close() { object().Need<UIPopAnimate>().PopEnd(); }
 

@@ -1,6 +1,7 @@
 #include "cash/withdraw/withdraw_panel.h"
 
 #include "cash/common/cash_toast.h"
+#include "cash/common/window_steps.h"
 #include "cash/managers/rb_manager.h"
 #include "cash/withdraw/ui_rb_withdraw_cash_tip.h"
 #include "engine/core/log.h"
@@ -17,12 +18,10 @@ WithdrawRow* WithdrawPanel::SelectedRow() const {
 }
 
 void WithdrawPanel::ShowRows(int count) {
-  while (goContent->ChildCount() < count) goItem->Clone(*goContent).SetScale(1);
-  for (int index = 0; index < goContent->ChildCount(); ++index) {
-    Object& row = goContent->Child(index);
-    if (index >= count) row.Need<Toggle>().SetOnQuietly(false);
-    row.SetActive(index < count);
+  for (int index = count; index < goContent->ChildCount(); ++index) {
+    goContent->Child(index).Need<Toggle>().SetOnQuietly(false);
   }
+  ShowCopies(*goItem, *goContent, count);
 }
 
 void WithdrawPanel::RefreshAdButton() { adBtn->SetActive(RBManager::I().GetDirectNum()); }

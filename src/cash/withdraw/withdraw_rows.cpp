@@ -1,7 +1,5 @@
 #include "cash/withdraw/withdraw_rows.h"
 
-#include <fmt/core.h>
-
 #include "cash/managers/rb_manager.h"
 #include "engine/core/object.h"
 #include "engine/draw/text.h"
@@ -13,8 +11,6 @@ namespace {
 
 constexpr Color kUsedUpColor = Color::Hex(0xABABAB);
 constexpr Color kUnselectedColor = Color::Hex(0xB3542F);
-
-std::string TriesText(int tries) { return fmt::format("今日剩余{}次", tries); }
 
 }  // namespace
 
@@ -28,7 +24,7 @@ void WithdrawRow::GrayState(bool isGray) {
 void UIWithdrawCashItem::Init(const withdraw::Tier& tier) {
   data = tier;
   txtValue->text = RBManager::SwitchCoinsToMoney(tier.totalCount) + "元";
-  txtLeftTip->text = tier.remainTimes != 0 ? TriesText(tier.remainTimes) : "明日再来";
+  txtLeftTip->text = withdraw::TriesText(tier);
   const bool isUsedUp = withdraw::IsUsedUp(tier, RBManager::I().GetTxRecordData());
   GrayState(isUsedUp);
   goRemainTimesRoot->SetActive(tier.remainTimes > 0 || isUsedUp);
@@ -41,7 +37,7 @@ void UIWithdrawCashItem::RefrshColor() {
 void UIFRBWithdrawCashItem::Init(const withdraw::Item& item, bool isSpecial) {
   data = item;
   txtValue->text = RBManager::SwitchCoinsToMoney(item.number, isSpecial ? "f2" : "f0") + "元";
-  txtLeftTip->text = TriesText(item.dailyWithdrawalTimes);
+  txtLeftTip->text = withdraw::TriesText(item.dailyWithdrawalTimes);
 }
 
 void UIFRBWithdrawCashItem::OnToggleClick(bool isOn) {

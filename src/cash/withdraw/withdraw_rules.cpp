@@ -5,17 +5,14 @@
 #include <algorithm>
 
 #include "cash/common/money.h"
+#include "cash/managers/frb_manager_server.h"
+#include "cash/managers/rb_manager.h"
 #include "framework/tools/capped.h"
 
 namespace withdraw {
 namespace {
 
-constexpr int kAllowedNow = 1;
-// The `adWatchedCount` of an item that was made from a tier.
-constexpr int kVideosOnly = 3;
 constexpr const char* kCheaperFirst = "请先提现上一档次额度!";
-
-Verdict Refuse(std::string toast) { return {Verdict::kToast, std::move(toast)}; }
 
 int MissingDays(const Item& item, int extraLoginDays) {
   return Capped(std::int64_t{item.needLoginDays} - item.alreadyLoginDays - extraLoginDays);
@@ -23,10 +20,18 @@ int MissingDays(const Item& item, int extraLoginDays) {
 
 }  // namespace
 
+Verdict Refuse(std::string toast) { return {Verdict::kToast, std::move(toast)}; }
+
+std::string TriesText(int tries) { return fmt::format("今日剩余{}次", tries); }
+
+std::string TriesText(const Tier& tier) {
+  return tier.remainTimes != 0 ? TriesText(tier.remainTimes) : "明日再来";
+}
+
 Verdict JudgeTier(const Tier& tier, bool isCheapest, int coins) {
   if (!isCheapest) return Refuse(kCheaperFirst);
   if (tier.remainTimes <= 0) return Refuse("今日提现次数已用完，请提现其他额度!");
-  const bool isReady = tier.status == kAllowedNow && coins >= tier.totalCount;
+  const bool isReady = tier.status == RBSDKWrapper::kTierAllowed && coins >= tier.totalCount;
   return {isReady ? Verdict::kVideo : Verdict::kTipDialog};
 }
 
@@ -44,16 +49,15 @@ Verdict JudgeItem(const Item& item, bool isCheapest, const FalseStanding& standi
 }
 
 Condition NextCondition(const Item& item, const FalseStanding& standing) {
-  if (item.adWatchedCount == kVideosOnly) return Condition::kNone;
+  if (item.adWatchedCount == RBSDKWrapper::kVideosForFalseTier) return Condition::kNone;
   if (standing.fen < item.amount) return Condition::kBalance;
   return MissingDays(item, standing.extraLoginDays) > 0 ? Condition::kLoginDays : Condition::kLevel;
 }
 
 std::string DaysOrLevelText(const Item& item, int extraLoginDays) {
   const int days = MissingDays(item, extraLoginDays);
-  const std::string need = days > 0 ? fmt::format("您还需要登陆{}天才能提现", days)
-                                    : fmt::format("您的玩家等级达到{}级才能提现", item.needLevel);
-  return need + "\n点击下方按钮获取更多红包吧~";
+  if (days > 0) return fmt::format("您还需要登陆{}天才能提现\n点击下方按钮获取更多红包吧~", days);
+  return fmt::format("您的玩家等级达到{}级才能提现\n点击下方按钮获取更多红包吧~", item.needLevel);
 }
 
 int RateAtLevel(int level) {

@@ -24,6 +24,13 @@ struct Verdict {
   bool operator==(const Verdict&) const = default;
 };
 
+Verdict Refuse(std::string toast);
+
+// The tries that are left today, also when that is none.
+std::string TriesText(int tries);
+// The same, or an invitation for tomorrow.
+std::string TriesText(const Tier& tier);
+
 // --- Tiers of the true red bag
 
 // `isCheapest` says that no cheaper tier is still open.

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "cash/legacy/redpacket_events.h"
 #include "cash/legacy/redpacket_manager.h"
 #include "cash/legacy/windows/claim_button.h"
 #include "engine/draw/effects.h"
 #include "engine/widgets/button.h"
 #include "framework/events/global_event.h"
 #include "sdk/analytics/analytics.h"
+#include "sdk/keys/rb_events.h"
 #include "ui/windows/ui_pop_animate.h"
 
 namespace DorvNative::RedPacket {
@@ -59,7 +59,7 @@ void UIDailyBoard::OnButtonDown(std::string_view type) {
     AnalyticsWrapper::Instance().Report("qiandao");
     SignDay();
   } else if (type == "close") {
-    GlobalEvent::Dispatcher(RedpacketEvents::OnWindowClose);
+    GlobalEvent::Dispatcher(RBEvents::OnWindowClose);
     pop->PopEnd();
   }
 }

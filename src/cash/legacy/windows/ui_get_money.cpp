@@ -4,20 +4,19 @@
 
 #include <algorithm>
 
-#include "cash/legacy/redpacket_events.h"
+#include "cash/common/service.h"
+#include "cash/common/window_steps.h"
 #include "cash/legacy/redpacket_manager.h"
-#include "engine/draw/canvas.h"
 #include "engine/draw/text.h"
 #include "framework/events/global_event.h"
 #include "sdk/ads/popup_adverts.h"
+#include "sdk/keys/rb_events.h"
 #include "ui/fly/ui_image_fly_to.h"
 #include "ui/text/ui_roll_number.h"
 #include "ui/windows/ui_pop_animate.h"
 
 namespace DorvNative::RedPacket {
 namespace {
-
-using Ads::RPAdManagerWrapper;
 
 constexpr float kStepSeconds = 1;
 constexpr float kButtonFadeSeconds = 0.5f;
@@ -43,19 +42,15 @@ void UIGetMoney::Init(float current, float total, Action onWindowClose, bool /*s
   TxMoney->ForceSetValue(total - current);
 
   pop->PopStart();
-  RPAdManagerWrapper::Instance().ShowHbNativeAd(kNativeAdMarginDp);
+  Service().ShowHbNativeAd(kNativeAdMarginDp);
   Start(Reveal());
 }
 
 Routine UIGetMoney::Reveal() {
   co_await Seconds(kStepSeconds);
-  btnGrid->SetActive(true);
-  CanvasGroup& buttons = btnGrid->Need<CanvasGroup>();
-  buttons.alpha = 0;
-  tween::Fade(buttons, 1, kButtonFadeSeconds);
-
+  FadeIn(*btnGrid, kButtonFadeSeconds);
   co_await Seconds(kStepSeconds);
-  RPAdManagerWrapper::Instance().ShowCardAd(Ads::RedpacketCardAdType::Other);
+  Service().ShowCardAd(Ads::RedpacketCardAdType::Other);
 }
 
 void UIGetMoney::OnClickBtn() {
@@ -67,15 +62,15 @@ Routine UIGetMoney::Collect() {
   TxView->SetActive(true);
 
   co_await Seconds(kStepSeconds);
-  const float total = RPAdManagerWrapper::Instance().GetTotal();
+  const float total = Service().GetTotal();
   RedpacketManager::redpacketData().money = total;
   TxMoney->ScrollTo(total);
   RedpacketManager::Instance().SaveData();
 
   co_await Seconds(kStepSeconds);
-  RPAdManagerWrapper::Instance().CloseHbNativeAd();
+  Service().CloseHbNativeAd();
   if (const Action endAction = std::exchange(onWindowClose_, nullptr)) endAction();
-  GlobalEvent::Dispatcher(RedpacketEvents::OnWindowClose);
+  GlobalEvent::Dispatcher(RBEvents::OnWindowClose);
   pop->PopEnd();
 }
 

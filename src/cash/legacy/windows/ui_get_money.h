@@ -18,7 +18,7 @@ class UIGetMoney : public Component {
   // The balance that the money flies to, and its number.
   Handle<Object> TxView;
   Handle<UIRollNumber> TxMoney;
-  // The button row, which carries a CanvasGroup.
+  // The button row.
   Handle<Object> btnGrid;
 
   // In yuan: what was paid, and the balance with it. The card advert comes whatever `showCardAd`.

@@ -1,19 +1,18 @@
 #include "cash/legacy/windows/ui_get_redpacket.h"
 
-#include "cash/legacy/redpacket_events.h"
+#include "cash/common/service.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/draw/text.h"
 #include "framework/events/global_event.h"
 #include "framework/tools/capped.h"
-#include "sdk/ads/ad_manager.h"
 #include "sdk/analytics/analytics.h"
+#include "sdk/keys/rb_events.h"
 #include "ui/windows/ui_pop_animate.h"
 
 namespace DorvNative::RedPacket {
 
-using Ads::RPAdManagerWrapper;
 using Analytics::AnalyticsWrapper;
 
 void UIGetRedpacket::Init(PaidCallback callback, const std::string& redPacketName,
@@ -31,7 +30,7 @@ void UIGetRedpacket::Init(PaidCallback callback, const std::string& redPacketNam
 void UIGetRedpacket::OnUpdate() {
   if (timer_ <= 0) return;
   timer_ -= FrameTime();
-  if (timer_ <= 0 && RPAdManagerWrapper::Instance().GetTotal() > RedpacketConfig::MoneyFirstCheck) {
+  if (timer_ <= 0 && Service().GetTotal() > RedpacketConfig::MoneyFirstCheck) {
     Xobj->SetActive(true);
   }
 }
@@ -70,17 +69,17 @@ void UIGetRedpacket::OnClickX() {
 
 void UIGetRedpacket::GiveUpRedpacket() {
   CountUp(RedpacketManager::redpacketData().redpacketCount);
-  GlobalEvent::Dispatcher(RedpacketEvents::ClickCloseHb);
+  GlobalEvent::Dispatcher(RBEvents::ClickCloseHb);
 }
 
 void UIGetRedpacket::Close() {
   AnalyticsWrapper::Instance().Report("closehb");
   AutoClose();
-  RPAdManagerWrapper::Instance().SendHbCloseMessage();
+  Service().SendHbCloseMessage();
 }
 
 void UIGetRedpacket::AutoClose() {
-  GlobalEvent::Dispatcher(RedpacketEvents::GiveUpRedpacket);
+  GlobalEvent::Dispatcher(RBEvents::GiveUpRedpacket);
   HideWindow();
   TellOpener(false);
 }
@@ -91,7 +90,7 @@ void UIGetRedpacket::HideWindow() {
 }
 
 void UIGetRedpacket::CloseNativeAd() const {
-  if (showNativeAd) RPAdManagerWrapper::Instance().CloseHbNativeAd();
+  if (showNativeAd) Service().CloseHbNativeAd();
 }
 
 void UIGetRedpacket::TellOpener(bool isPaid) const {

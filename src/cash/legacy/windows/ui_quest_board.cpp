@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "cash/legacy/redpacket_events.h"
+#include "cash/common/rb_audio_type.h"
 #include "cash/legacy/redpacket_manager.h"
 #include "cash/legacy/windows/claim_button.h"
 #include "engine/core/log.h"
 #include "engine/draw/image.h"
 #include "engine/platform/strings.h"
 #include "engine/widgets/button.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/events/global_event.h"
 #include "framework/tools/capped.h"
 #include "sdk/analytics/analytics.h"
+#include "sdk/keys/rb_events.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/windows/ui_pop_animate.h"
 
@@ -22,8 +22,6 @@ namespace {
 using Analytics::AnalyticsWrapper;
 
 enum ButtonFrame { kPlainFrame, kClaimFrame };
-
-void PlayClick() { AudioManager::Instance().Play("click"); }
 
 template <class T>
 T& PartOf(const Object& row, std::string_view name) {
@@ -74,11 +72,11 @@ void UIQuestBoard::Refresh() {
     row.SetActive(IsQuest(id) && RedpacketConfig::Quests[id].enableQuest);
     if (row.IsActive()) ShowQuest(row, RedpacketConfig::Quests[id]);
   }
-  GlobalEvent::Dispatcher(RedpacketEvents::OnQuestRefresh);
+  GlobalEvent::Dispatcher(RBEvents::OnQuestRefresh);
 }
 
 void UIQuestBoard::OnTouchCell(int index) {
-  PlayClick();
+  PlayCashClick();
   if (!IsQuest(index)) return;
   const QuestProgress progress = ProgressOf(RedpacketManager::redpacketData(), index);
   if (!progress.IsReached()) {
@@ -88,12 +86,12 @@ void UIQuestBoard::OnTouchCell(int index) {
   } else {
     Claim(index);
   }
-  GlobalEvent::Dispatcher(RedpacketEvents::OnQuestRefresh);
+  GlobalEvent::Dispatcher(RBEvents::OnQuestRefresh);
   RedpacketManager::Instance().SaveData();
 }
 
 void UIQuestBoard::GoTo(int questId) {
-  PlayClick();
+  PlayCashClick();
   Close();
   if (questId == kWithdrawQuest) RedpacketManager::Instance().ShowWithdraw(nullptr);
   if (questId == kSignQuest) RedpacketManager::Instance().ShowDailyBoard();
@@ -114,7 +112,7 @@ void UIQuestBoard::Close() { pop->PopEnd(); }
 
 void UIQuestBoard::OnButtonDown(std::string_view type) {
   if (type != "close") return;
-  PlayClick();
+  PlayCashClick();
   Close();
 }
 

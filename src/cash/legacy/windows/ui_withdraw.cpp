@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "cash/legacy/redpacket_events.h"
+#include "cash/common/service.h"
 #include "cash/legacy/redpacket_manager.h"
 #include "engine/draw/text.h"
 #include "engine/platform/device.h"
 #include "engine/widgets/button.h"
 #include "framework/events/global_event.h"
-#include "sdk/ads/ad_manager.h"
 #include "sdk/analytics/analytics.h"
+#include "sdk/keys/rb_events.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -19,22 +19,20 @@
 namespace DorvNative::RedPacket {
 namespace {
 
-void ShowTip(const std::string& text) {
-  GlobalEvent::Dispatcher(RedpacketEvents::OnShowRPTips, text);
-}
+void ShowTip(const std::string& text) { GlobalEvent::Dispatcher(RBEvents::OnShowRPTips, text); }
 
 }  // namespace
 
 void UIWithdraw::Init(Action closeCallback) {
   onWindowClose_ = std::move(closeCallback);
-  idText->text = "ID:" + Ads::RPAdManagerWrapper::Instance().GetUid();
+  idText->text = "ID:" + Service().GetUid();
   moneyText->text = fmt::format("{:.2f}", RedpacketManager::redpacketData().money);
   pop->PopStart();
   Analytics::AnalyticsWrapper::Instance().Report("tixian");
 }
 
 void UIWithdraw::Close() {
-  GlobalEvent::Dispatcher(RedpacketEvents::OnWindowClose);
+  GlobalEvent::Dispatcher(RBEvents::OnWindowClose);
   UIManager::Instance().LockUserTouch();
   pop->PopEnd(onWindowClose_);
 }

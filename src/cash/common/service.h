@@ -1,12 +1,8 @@
-// The managers' short way to the money and ads service.
+// The cash economy's short way to the money and ads service.
 #pragma once
 
 #include "sdk/ads/ad_manager.h"
 
-namespace RBSDKWrapper {
-
 inline DorvNative::Ads::IRPAdManager& Service() {
   return DorvNative::Ads::RPAdManagerWrapper::Instance();
 }
-
-}  // namespace RBSDKWrapper
