@@ -27,9 +27,9 @@ class GameTest : public PlayTest {
   }
 
   // Taps, and waits for a window to pop in or out.
-  void Click(std::string_view target) {
+  void Click(std::string_view target, double seconds = 0.5) {
     Tap(target);
-    Wait(0.5);
+    Wait(seconds);
   }
 
   void WatchVideo(std::string_view button) {

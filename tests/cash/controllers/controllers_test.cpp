@@ -19,24 +19,10 @@ using testing::IsEmpty;
 
 class ControllersTest : public EconomyTest {
  protected:
-  static constexpr double kFlyTime = 3;
-
   void WatchRedBagVideo() {
     RBManager::I().ShowRBVideo(RBAdType::RedBag_Open);
-    EXPECT_TRUE(Shows("UIAdLoadingTip"));
+    EXPECT_TRUE(IsOpen("UIAdLoadingTip"));
     Wait(kVideoTime);
-  }
-
-  void AskForPacket(E_FRBServerState reason) {
-    FRBManagerServer::I().rewardState = reason;
-    FRBManagerServer::I().GetRedPacketReward();
-    Wait(kPopTime);
-  }
-
-  void ExpectBalancesOfTheLedger() {
-    const auto ledger = simulator::ReadLedger();
-    EXPECT_THAT(Texts("RBInfoRoot"), Contains(ShortYuanText(ledger.coins.Fen()) + "元"));
-    EXPECT_THAT(Texts("FRBInfoRoot"), Contains(YuanText(ledger.redPackets.Fen()) + "元"));
   }
 };
 
@@ -46,14 +32,14 @@ TEST_F(ControllersTest, AVideoPaysInEitherModeAndTheCoinsReachTheBalances) {
     Enter();
     const auto before = simulator::ReadLedger();
     WatchRedBagVideo();
-    ASSERT_TRUE(Shows("UIRBGainRedBag"));
-    EXPECT_FALSE(Shows("UIAdLoadingTip"));
+    ASSERT_TRUE(IsOpen("UIRBGainRedBag"));
+    EXPECT_FALSE(IsOpen("UIAdLoadingTip"));
     const auto after = simulator::ReadLedger();
     EXPECT_EQ(after.coins.balance > before.coins.balance, isTrue);
     EXPECT_GT(after.redPackets.balance, before.redPackets.balance);
 
     Window<UIRBGainRedBag>().Close();
-    Wait(kFlyTime);
+    Wait(kFlightTime);
     ExpectBalancesOfTheLedger();
     EXPECT_EQ(RBCtrl::I().trsEffectRoot->ChildCount(), 0);
     Quit();
@@ -74,10 +60,28 @@ TEST_F(ControllersTest, AVideoThatGoesWrongLeavesOnlyAToast) {
     RBManager::I().ShowRBVideo(RBAdType::RedBag_Open);
     Wait(c.seconds);
     EXPECT_THAT(Toasts(), ElementsAre(c.toast));
-    EXPECT_FALSE(Shows("UIAdLoadingTip") || Shows("UIRBGainRedBag")) << c.video;
+    EXPECT_FALSE(IsOpen("UIAdLoadingTip") || IsOpen("UIRBGainRedBag")) << c.video;
     Wait(2);
     EXPECT_THAT(Toasts(), IsEmpty());
   }
+}
+
+TEST_F(ControllersTest, EveryVideoOfADayReachesTheBalancesAndThenTheNextIsRefused) {
+  Enter();
+  while (RBManager::I().GetDirectNum()) {
+    WatchRedBagVideo();
+    Window<UIRBGainRedBag>().Close();
+    Wait(kFlightTime);
+    ASSERT_EQ(RBCtrl::I().trsEffectRoot->ChildCount(), 0);
+  }
+  ExpectBalancesOfTheLedger();
+
+  Calls();
+  RBManager::I().ShowRBVideo(RBAdType::RedBag_Open);
+  Frames();
+  EXPECT_THAT(Toasts(), ElementsAre("今日红包已达上限，请明日再来"));
+  EXPECT_THAT(CallsOf({"playRewardedVideo"}), IsEmpty());
+  EXPECT_FALSE(IsOpen("UIAdLoadingTip"));
 }
 
 TEST_F(ControllersTest, APacketThatComesWhileTheGainWindowFadesOpensItAgain) {
@@ -85,7 +89,7 @@ TEST_F(ControllersTest, APacketThatComesWhileTheGainWindowFadesOpensItAgain) {
   AskForPacket(E_FRBServerState::Ad);
   Window<UIRBGainRedBag>().Close();
   AskForPacket(E_FRBServerState::Ad);
-  EXPECT_TRUE(Shows("UIRBGainRedBag"));
+  EXPECT_TRUE(IsOpen("UIRBGainRedBag"));
 }
 
 TEST_F(ControllersTest, APacketGoesWhereItsReasonSays) {
@@ -109,7 +113,7 @@ TEST_F(ControllersTest, APacketGoesWhereItsReasonSays) {
 TEST_F(ControllersTest, AReloginLeadsBackToTheGameWithNothingDoubled) {
   Service("newUser", "true");
   Enter();
-  ASSERT_TRUE(Shows("UIFRBSupriceGain"));
+  ASSERT_TRUE(IsOpen("UIFRBSupriceGain"));
   EXPECT_THAT(Texts("FRBInfoRoot"), Contains("0.00元"));
 
   SendRelogin();
@@ -123,8 +127,16 @@ TEST_F(ControllersTest, AReloginLeadsBackToTheGameWithNothingDoubled) {
   Tap("toggle");
   Tap("OnSingin");
   Wait(kLoadTime);
-  EXPECT_FALSE(Shows("UIFRBSupriceGain"));
-  ExpectBalancesOfTheLedger();
+  ExpectBackOnTheMainScreen();
+  EXPECT_TRUE(player::TryFind("Adverts/banner"));
+  EXPECT_FALSE(player::TryFind("Adverts/native"));
+
+  // The popup that the reload destroyed must not keep the next one from giving the banner back.
+  Open("UIRBShare");
+  Wait(kPopTime);
+  EXPECT_FALSE(player::TryFind("Adverts/banner"));
+  Click("UIRBShare/btnClose");
+  EXPECT_TRUE(player::TryFind("Adverts/banner"));
   const EventCount packets(RBEvents::FRBServer_RedPackerReward_Dirty);
   AskForPacket(E_FRBServerState::None);
   EXPECT_EQ(packets.heard, 1);
@@ -170,10 +182,10 @@ TEST_F(ControllersTest, TheOlderTwinShowsOnlyRedPackets) {
   Object& home = Object::Create("twin");
   home.Add<FRBCtrl>();
   RBEventManager::Dispatcher(RBEvents::ADRBSucc);
-  EXPECT_FALSE(Shows("UIRBGainRedBag"));
+  EXPECT_FALSE(IsOpen("UIRBGainRedBag"));
   AskForPacket(E_FRBServerState::Ad);
   RBEventManager::Dispatcher(RBEvents::ADRBSucc);
-  EXPECT_TRUE(Shows("UIRBGainRedBag"));
+  EXPECT_TRUE(IsOpen("UIRBGainRedBag"));
 
   const EventCount refreshes(RBEvents::RB_Refresh);
   Object& sky = home.AddChild("sky");
@@ -181,7 +193,7 @@ TEST_F(ControllersTest, TheOlderTwinShowsOnlyRedPackets) {
   Wait(1);
   EXPECT_THAT(sky.Child(0).GetAllBelow<Graphic>().size(),
               testing::AllOf(testing::Ge(6u), testing::Le(9u)));
-  Wait(kFlyTime);
+  Wait(kFlightTime);
   EXPECT_EQ(refreshes.heard, 1);
   EXPECT_EQ(sky.ChildCount(), 0);
 }

@@ -3,16 +3,15 @@
 
 #include <list>
 
+#include "cash/economy_test.h"
 #include "cash/legacy/redpacket_manager.h"
-#include "driver/play_test.h"
 #include "framework/events/global_event.h"
-#include "framework/saves/game_save.h"
 #include "framework/saves/stored_record.h"
 #include "sdk/ads/ad_manager.h"
 
 namespace DorvNative::RedPacket {
 
-class LegacyTest : public PlayTest {
+class LegacyTest : public EconomyTest {
  protected:
   using Lines = std::vector<std::string>;
 
@@ -27,16 +26,6 @@ class LegacyTest : public PlayTest {
     RedpacketData stored;
     EXPECT_TRUE(LoadRecord("recpacket_data", stored));
     return stored;
-  }
-
-  // Starts as a returning player, whom no window greets.
-  void EnterGame() {
-    StoreInt("Signin", 1);
-    Store(RecordKey<GameSave::SaveData>("game"), R"({"isTutorial":true})");
-    Service("newUser", "false");
-    Start();
-    Wait(4);
-    Sdk().Init(false);
   }
 
   // From here on `heard` notes the key whenever it is raised on the general bus.

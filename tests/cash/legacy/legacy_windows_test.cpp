@@ -23,11 +23,8 @@ using testing::Not;
 
 class LegacyWindowsTest : public LegacyTest {
  protected:
-  static constexpr double kPopTime = 0.5, kVideoTime = 3.5;
+  LegacyWindowsTest() { Enter(); }
 
-  LegacyWindowsTest() { EnterGame(); }
-
-  bool IsOpen(const std::string& window) const { return std::ranges::count(Windows(), window) > 0; }
   static auto Called(const char* text) { return Contains(HasSubstr(text)); }
 
   void OfferPacket(bool isFree) {
@@ -36,16 +33,11 @@ class LegacyWindowsTest : public LegacyTest {
     Wait(kPopTime);
   }
 
-  void TapAndWait(std::string_view target, double seconds = kPopTime) {
-    Tap(target);
-    Wait(seconds);
-  }
-
   // From the moment that the money window opens until it is gone.
   void TakeMoney() {
     Wait(2.2);
     Tap("Adverts/card/closeCard");
-    TapAndWait("UIGetMoney/OnClickBtn", 2.5);
+    Click("UIGetMoney/OnClickBtn", 2.5);
   }
 };
 
@@ -57,7 +49,7 @@ TEST_F(LegacyWindowsTest, APacketPaysForFreeOrForAVideo) {
     EXPECT_TRUE(Manager().IsRedpacketShow);
     EXPECT_THAT(Texts("UIGetRedpacket"), Contains("过关红包"));
 
-    TapAndWait("UIGetRedpacket/OnClickOpenHB", isFree ? kPopTime : kVideoTime);
+    Click("UIGetRedpacket/OnClickOpenHB", isFree ? kPopTime : kVideoTime);
     EXPECT_FALSE(IsOpen("UIGetRedpacket") || Manager().IsRedpacketShow);
     const float total = Sdk().GetTotal();
     EXPECT_THAT(Texts("UIGetMoney"), IsSupersetOf({fmt::format("{:.2f}元", total - before),
@@ -86,7 +78,7 @@ TEST_F(LegacyWindowsTest, APacketCanBeGivenUpOnlyAfterAWaitAndAboveTwentyYuan) {
   Wait(2);
   EXPECT_FALSE(TryTap("OnClickX"));
   Wait(1);
-  TapAndWait("OnClickX");
+  Click("OnClickX");
   EXPECT_FALSE(IsOpen("UIGetRedpacket"));
   EXPECT_THAT(TakeHeard(), ElementsAre("ClickCloseHb", "GiveUpRedpacket", "unpaid"));
   EXPECT_THAT(Calls(), Called("closehb"));
@@ -96,21 +88,21 @@ TEST_F(LegacyWindowsTest, APacketCanBeGivenUpOnlyAfterAWaitAndAboveTwentyYuan) {
 TEST_F(LegacyWindowsTest, AFailedVideoEarnsNothing) {
   Service("video", "error");
   OfferPacket(false);
-  TapAndWait("OnClickOpenHB", 1);
+  Click("OnClickOpenHB", 1);
   EXPECT_FALSE(IsOpen("UIGetRedpacket"));
   EXPECT_THAT(TakeHeard(), ElementsAre("unpaid"));
   EXPECT_THAT(Calls(), Not(Called("closehb")));
 
   Manager().ShowDailyBoard();
   Wait(kPopTime);
-  TapAndWait("UIDailyBoard/sign", 1);
-  TapAndWait("UIDailyBoard/close");
+  Click("UIDailyBoard/sign", 1);
+  Click("UIDailyBoard/close");
   EXPECT_FALSE(Data().hasDailySigned);
 
   Data().todayPassLevel = 5;
   Manager().ShowQuestBoard();
   Wait(kPopTime);
-  TapAndWait("quest1/Button", 1);
+  Click("quest1/Button", 1);
   EXPECT_EQ(Data().questStep[kPassLevelsQuest], 0);
 }
 
@@ -148,7 +140,7 @@ TEST_F(LegacyWindowsTest, AVideoSignsTheDay) {
   Wait(kPopTime);
   EXPECT_THAT(Texts("UIDailyBoard"),
               IsSupersetOf({"第一天", "第七天", "点击签到", "当前已累计签到2天"}));
-  TapAndWait("UIDailyBoard/sign", kVideoTime);
+  Click("UIDailyBoard/sign", kVideoTime);
   TakeMoney();
 
   EXPECT_THAT(Calls(), AllOf(Called("\"meiriqiandao\""), Called("\"qiandao\"")));
@@ -174,13 +166,13 @@ TEST_F(LegacyWindowsTest, AReachedQuestIsClaimedWithAVideoUntilItIsComplete) {
                       button.Need<BhvSine>().IsEnabled());
   };
   EXPECT_EQ(look(), std::tuple("领取", 1, true));
-  TapAndWait("quest3/Button", kVideoTime);
+  Click("quest3/Button", kVideoTime);
   TakeMoney();
   EXPECT_EQ(look(), std::tuple("已完成", 0, false));
   EXPECT_EQ(Stored().questStep[kSignQuest], 1);
   EXPECT_THAT(Calls(), AllOf(Called("renwu"), Called("lingqu")));
 
-  TapAndWait("quest3/Button");
+  Click("quest3/Button");
   EXPECT_TRUE(IsOpen("UIQuestBoard"));
   EXPECT_THAT(Calls(), Not(Called("lingqu")));
 }
@@ -192,8 +184,8 @@ TEST_F(LegacyWindowsTest, AnUnreachedQuestClosesTheBoardAndLeadsToItsWindow) {
   for (const auto& [row, window] : cases) {
     Manager().ShowQuestBoard();
     Wait(kPopTime);
-    TapAndWait(row + "/Button");
-    if (!window.empty()) TapAndWait(window + "/close");
+    Click(row + "/Button");
+    if (!window.empty()) Click(window + "/close");
     EXPECT_EQ(Windows(), before) << row;
   }
 }
@@ -219,7 +211,7 @@ TEST_F(LegacyWindowsTest, TheWithdrawPageAnswersEachButton) {
   EXPECT_EQ(Device::Current().openedAddress, URLConfig::I().userPrivacy);
 
   for (const char* button : {"record", "withdraw", "toggle", "withdraw", "close"}) {
-    TapAndWait(fmt::format("UIWithdraw/{}", button));
+    Click(fmt::format("UIWithdraw/{}", button));
   }
   EXPECT_THAT(TakeHeard(), ElementsAre("暂无提现记录", "请阅读并同意用户协议，才能提现",
                                        "账户余额不足，提现失败", "OnWindowClose", "closed"));

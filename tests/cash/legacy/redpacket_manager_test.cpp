@@ -57,7 +57,7 @@ TEST_F(RedpacketManagerTest, ADamagedRecordDoesNotStopTheStart) {
 TEST_F(RedpacketManagerTest, MirrorsTheBalancesFromTheStartOn) {
   Service("coins", "1200");
   Service("redPackets", "25000");
-  EnterGame();
+  Enter();
   EXPECT_EQ(Data().coins, 1200);
   EXPECT_FLOAT_EQ(Data().money, 2.5f);
 

@@ -100,7 +100,7 @@ TEST_F(ManagersTest, APlainVideoIsAnnouncedByItsReason) {
   EXPECT_THAT(countsAfter(RBAdType::RedBag, false), ElementsAre(0, 1, 1));
   EXPECT_THAT(countsAfter(RBAdType::BuyProp, false), ElementsAre(1, 1, 2));
   EXPECT_THAT(countsAfter(RBAdType::BuyProp, true), ElementsAre(1, 1, 2));
-  EXPECT_FALSE(Shows("UIRBGainRedBag"));
+  EXPECT_FALSE(IsOpen("UIRBGainRedBag"));
 }
 
 TEST_F(ManagersTest, TheLeastTierIsOneWithTriesLeft) {

@@ -26,7 +26,7 @@ TEST_F(CouponVideoTest, RewardsAddUpUntilTheyAreTaken) {
   EXPECT_EQ(Shown("cashGrid"), Coins());
 
   Service("video", "error");
-  TapAndWait("ClickDoubleGetBtn");
+  Click("ClickDoubleGetBtn");
   EXPECT_EQ(Shown("rpGrid"), firstBonus);
 
   Service("video", "ok");
@@ -50,7 +50,7 @@ TEST_F(CouponVideoTest, RewardsAddUpUntilTheyAreTaken) {
 }
 
 TEST_F(CouponVideoTest, TheTakeButtonWaitsUntilItHasFadedIn) {
-  StartWith(0);
+  EnterWith(0);
   Open("UIGetRp");
   Wait(1);
   TryTap("UIGetRp/ClickGetBtn");
@@ -65,7 +65,7 @@ TEST_F(CouponVideoTest, TheTakeButtonWaitsUntilItHasFadedIn) {
 }
 
 TEST_F(CouponVideoTest, AnAnswerWithoutCoinsOrNoticeShowsOnlyTheBonus) {
-  StartWith(0);
+  EnterWith(0);
   Open("UIGetRp");
   auto& window = Find("UIGetRp").Need<UIGetRp>();
   window.Close();
@@ -81,9 +81,9 @@ TEST_F(CouponVideoTest, TheBalanceTipLeadsFromAShortBalanceToTheWithdrawal) {
   // The reward window now exists, and has to come out from under the tip.
   Open("UIGetRp");
   Wait(1.2);
-  TapAndWait("UIGetRp/ClickGetBtn", 1.5);
+  Click("UIGetRp/ClickGetBtn", 1.5);
 
-  TapAndWait("UITXPage/ClickTxBtn");
+  Click("UITXPage/ClickTxBtn");
   Watch("UIAdsTips/ClickAdsBtn");
   EXPECT_THAT(Texts("UIAdsTips"), Contains("您的账户余额不足0.3元，\n还需要继续积攒！"));
   Watch("ClickDoubleGetBtn");
@@ -91,13 +91,13 @@ TEST_F(CouponVideoTest, TheBalanceTipLeadsFromAShortBalanceToTheWithdrawal) {
   EXPECT_THAT(Texts("UIAdsTips"), Contains(HasSubstr("您的当前余额已达到0.3元")));
 
   Service("withdraw", "fail");
-  TapAndWait("ClickTXBtn", 3.6);
+  Click("ClickTXBtn", 3.6);
   EXPECT_THAT(Texts("UITips"), Not(IsEmpty()));
   EXPECT_TRUE(IsOpen("UIAdsTips"));
 
   Service("withdraw", "ok");
   Watch("ClickTXBtn");
-  TapAndWait("UITXSucces/Close");
+  Click("UITXSucces/Close");
   ExpectSettled();
   EXPECT_THAT(Withdrawn(), ElementsAre(30));
   EXPECT_THAT(Texts("tier0"), Contains("明日再来"));
@@ -105,10 +105,10 @@ TEST_F(CouponVideoTest, TheBalanceTipLeadsFromAShortBalanceToTheWithdrawal) {
 
 TEST_F(CouponVideoTest, ThePageKnowsOfCoinsEarnedInTheBalanceTip) {
   Enter(2'900);
-  TapAndWait("UITXPage/ClickTxBtn");
+  Click("UITXPage/ClickTxBtn");
   Watch("UIAdsTips/ClickAdsBtn");
   TakeReward();
-  TapAndWait("UIAdsTips/Close");
+  Click("UIAdsTips/Close");
   ExpectSettled();
 
   Watch("UITXPage/ClickTxBtn");
@@ -116,12 +116,12 @@ TEST_F(CouponVideoTest, ThePageKnowsOfCoinsEarnedInTheBalanceTip) {
 }
 
 TEST_F(CouponVideoTest, TheSealedPacketClosesLateOrOpensWithAVideo) {
-  StartWith(0);
+  EnterWith(0);
   Open("UIRedpackge");
   Wait(2.8);
-  EXPECT_FALSE(TryTap("UIRedpackge/closeBtn"));
+  EXPECT_FALSE(TryTap("UIRedpackge/ClickCloseBtn"));
   Wait(0.6);
-  TapAndWait("UIRedpackge/closeBtn", 1.5);
+  Click("UIRedpackge/ClickCloseBtn", 1.5);
   EXPECT_FALSE(IsOpen("UIRedpackge"));
   EXPECT_TRUE(player::TryFind("Adverts/banner"));
 

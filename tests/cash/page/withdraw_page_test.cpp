@@ -38,34 +38,34 @@ TEST_F(WithdrawPageTest, WithdrawsTheTiersInOrderAndListsThem) {
   EXPECT_THAT(Texts("cashBigRoll"), ElementsAre("1.23元"));
   EXPECT_THAT(Texts("tier0"), ElementsAre("0.30元", "今日剩余1次"));
 
-  TapAndWait("tier1");
-  TapAndWait("UITXPage/ClickTxBtn");
+  Click("tier1");
+  Click("UITXPage/ClickTxBtn");
   EXPECT_THAT(Texts("UITips"), Contains("请先提现上一档金额"));
 
-  TapAndWait("tier0");
+  Click("tier0");
   Watch("UITXPage/ClickTxBtn");
   EXPECT_THAT(Texts("UITXSucces"), Contains("恭喜你提现0.30元成功！"));
-  TapAndWait("UITXSucces/Close");
+  Click("UITXSucces/Close");
   ExpectSettled();
   EXPECT_THAT(Texts("tier0"), ElementsAre("0.30元", "明日再来"));
   EXPECT_THAT(TouchableControls(), Not(Contains(&Find("tier0"))));
   EXPECT_FALSE(Page().fakeItem->IsActive());
 
-  TapAndWait("UITXPage/ClickTxBtn");
+  Click("UITXPage/ClickTxBtn");
   EXPECT_THAT(Texts("UITips"), Contains("今日次数已用完,明日可提现"));
 
-  TapAndWait("tier1");
+  Click("tier1");
   Watch("UITXPage/ClickTxBtn");
-  TapAndWait("UITXSucces/Close");
+  Click("UITXSucces/Close");
   ExpectSettled();
   EXPECT_THAT(Withdrawn(), ElementsAre(30, 50));
 
-  TapAndWait("ClickTxRecordBtn");
+  Click("ClickTxRecordBtn");
   EXPECT_THAT(Texts("txRecordItemGrid"),
               ElementsAre("2026.3.1", "支付成功", "+0.5元", "2026.3.1", "支付成功", "+0.3元"));
-  TapAndWait("ClickBackBtn");
+  Click("ClickBackBtn");
   EXPECT_FALSE(player::TryFind("Adverts/banner"));
-  TapAndWait("UITXPage/Close");
+  Click("UITXPage/Close");
   EXPECT_FALSE(IsOpen("UITXPage"));
   EXPECT_TRUE(player::TryFind("Adverts/banner"));
 }
@@ -74,13 +74,26 @@ TEST_F(WithdrawPageTest, WithdrawsTheWholeBalanceOnceItReachesTheMinimum) {
   Enter(20'499);
   Watch("ClickAllTx");
   EXPECT_THAT(Texts("UITXSucces"), Contains("恭喜你提现2.04元成功！"));
-  TapAndWait("UITXSucces/Close");
+  Click("UITXSucces/Close");
   ExpectSettled();
 
-  TapAndWait("ClickAllTx");
+  Click("ClickAllTx");
   EXPECT_THAT(Texts("UITips"), Contains("您未满足最小提现金额0.3元"));
   ExpectSettled();
   EXPECT_THAT(Withdrawn(), ElementsAre(204));
+}
+
+TEST_F(WithdrawPageTest, AFalseTierComesOffTheRedPacketsOnTheMainScreenToo) {
+  Service("tof", "-1");
+  Enter(0, 5'000);
+  auto& tiers = page::KeptTiers();
+  const auto tier = std::ranges::find(tiers, 2, &page::Tier::itemType);
+  ASSERT_NE(tier, tiers.end());
+  Page().OnWxWithdrawal(*tier);
+  Wait(kPopTime);
+  Click("UITXSucces/Close");
+  EXPECT_THAT(Withdrawn(), ElementsAre(30));
+  ExpectSettled();
 }
 
 TEST_F(WithdrawPageTest, AFailedVideoPaysAndWithdrawsNothing) {
@@ -88,7 +101,7 @@ TEST_F(WithdrawPageTest, AFailedVideoPaysAndWithdrawsNothing) {
   for (const char* button : {"UITXPage/ClickTxBtn", "ClickAllTx", "UITXPage/ClickAdsBtn"}) {
     SCOPED_TRACE(button);
     Service("video", "error");
-    TapAndWait(button);
+    Click(button);
     EXPECT_THAT(Texts("UITips"), Not(IsEmpty()));
     ExpectSettled();
 
@@ -98,7 +111,7 @@ TEST_F(WithdrawPageTest, AFailedVideoPaysAndWithdrawsNothing) {
   }
 
   Service("video", "silent");
-  TapAndWait("UITXPage/ClickTxBtn", 29);
+  Click("UITXPage/ClickTxBtn", 29);
   EXPECT_FALSE(TryTap("UITXPage/ClickTxBtn"));
   Wait(1.5);
   EXPECT_THAT(Texts("UITips"), Contains(kRedPacketQueuedText));
@@ -111,7 +124,7 @@ TEST_F(WithdrawPageTest, AFailedWithdrawalSaysSoAndKeepsTheTry) {
   Enter(5'000);
   for (const char* button : {"UITXPage/ClickTxBtn", "ClickAllTx"}) {
     SCOPED_TRACE(button);
-    TapAndWait(button, 3.6);
+    Click(button, 3.6);
     EXPECT_THAT(Texts("UITips"), Not(IsEmpty()));
     ExpectSettled();
   }
@@ -125,15 +138,15 @@ TEST_F(WithdrawPageTest, ListsThatHaveNotArrivedAreEmpty) {
   Enter(5'000);
   EXPECT_THAT(Texts("cashItemGrid"), IsEmpty());
 
-  TapAndWait("UITXPage/ClickTxBtn");
+  Click("UITXPage/ClickTxBtn");
   EXPECT_EQ(Windows().back(), "UITXPage");
-  TapAndWait("ClickTxRecordBtn");
+  Click("ClickTxRecordBtn");
   EXPECT_THAT(Texts("recordsView"), ElementsAre("提现记录", "还没有提现记录"));
 }
 
 TEST_F(WithdrawPageTest, AShorterTierListHidesRowsAndGivesUpTheChoice) {
   Enter(5'000);
-  TapAndWait("tier4");
+  Click("tier4");
   page::KeptTiers().resize(2);
   Page().RefreshTex();
   Frames();
@@ -146,7 +159,7 @@ TEST_F(WithdrawPageTest, AShorterTierListHidesRowsAndGivesUpTheChoice) {
 
 TEST_F(WithdrawPageTest, EveryRecordHasItsOwnRowAndCanBeScrolledTo) {
   Enter(0);
-  TapAndWait("ClickTxRecordBtn");
+  Click("ClickTxRecordBtn");
   ShowRecords(12);
   EXPECT_EQ(Page().txRecordItemGrid->sizeDelta, Vec2(0, 500));
   EXPECT_THAT(Texts("txRecordItemGrid"), Not(Contains("+1.2元")));
@@ -167,7 +180,7 @@ TEST_F(WithdrawPageTest, ThePlainLayoutOffersTheVideoAndThePacketChoices) {
   EXPECT_FALSE(Page().realRPObj->IsActive());
   EXPECT_THAT(Texts("rules"), ElementsAre(HasSubstr("规则说明")));
 
-  TapAndWait("rpItemGrid/2");
+  Click("rpItemGrid/2");
   std::vector<int> frames;
   for (auto* frame : Find("rpItemGrid").GetAllBelow<UIFrameIndex>()) {
     frames.push_back(frame->index());
@@ -176,9 +189,9 @@ TEST_F(WithdrawPageTest, ThePlainLayoutOffersTheVideoAndThePacketChoices) {
 }
 
 TEST_F(WithdrawPageTest, TheRealCashLayoutHasNeither) {
-  StartWith(0);
+  EnterWith(0);
   ICashHost::I().isHaveRealRp = true;
-  TapAndWait("TxPage", 1.5);
+  Click("TxPage", 1.5);
   EXPECT_TRUE(Page().realRPObj->IsActive());
   EXPECT_FALSE(Page().fakeRPAdsBtn->IsActive());
   EXPECT_FALSE(Page().fakeItem->IsActive());
@@ -186,16 +199,16 @@ TEST_F(WithdrawPageTest, TheRealCashLayoutHasNeither) {
 }
 
 TEST_F(WithdrawPageTest, TheSuccessPopupCopiesTheContactAndShares) {
-  StartWith(0);
+  EnterWith(0);
   Open("UITXSucces");
   Wait(0.5);
   Find("UITXSucces").Need<UITXSucces>().qqGrid->SetActive(true);
   Frames();
-  TapAndWait("ClickCopyBtn");
+  Click("ClickCopyBtn");
   EXPECT_THAT(Device::Current().clipboard, HasSubstr("000123456"));
   EXPECT_THAT(Texts("UITips"), Contains("已复制到剪贴板"));
 
-  TapAndWait("BtnShare");
+  Click("BtnShare");
   EXPECT_EQ(Windows().back(), "UIRBShare");
 }
 

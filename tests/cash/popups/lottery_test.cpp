@@ -43,24 +43,24 @@ class LotteryTest : public PopupTest {
 TEST_F(LotteryTest, WithoutChancesNeitherTheButtonNorTheWheelObliges) {
   Enter();
   EXPECT_THAT(Texts("lottery"), ElementsAre("再玩3关"));
-  Choose("trsExtraBtn");
+  Click("trsExtraBtn");
   EXPECT_THAT(Toasts(), ElementsAre("任务未完成，继续闯关吧!"));
   Show("UIFRBTurntable");
-  Choose("btnClick");
+  Click("btnClick");
   EXPECT_THAT(Toasts(), ElementsAre("抽奖次数不足，请多多游戏增加抽奖次数!"));
-  Choose("UIFRBTurntable/btnClose");
-  ExpectSettled();
+  Click("UIFRBTurntable/btnClose");
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(LotteryTest, ASpinLandsOnItsPrizeAndCostsTheNewestChance) {
   EnterWithChances(3);
   EXPECT_THAT(Texts("lottery"), ElementsAre("抽奖", "3"));
-  Choose("trsExtraBtn", kRevealTime);
-  Choose("btnClick");
-  Choose("btnClick", 4);
+  Click("trsExtraBtn", kRevealTime);
+  Click("btnClick");
+  Click("btnClick", 4);
   EXPECT_TRUE(Reads("UIFRBTurntable", "(2次)")) << "a press during the spin costs nothing";
   EXPECT_FALSE(TryTap("UIFRBTurntable/btnClose"));
-  EXPECT_FALSE(Shows("UIFRBExtraGainRB"));
+  EXPECT_FALSE(IsOpen("UIFRBExtraGainRB"));
 
   Wait(kLongestSpin - 4);
   EXPECT_THAT(LitSlot(), testing::StartsWith("coin"));
@@ -68,10 +68,10 @@ TEST_F(LotteryTest, ASpinLandsOnItsPrizeAndCostsTheNewestChance) {
   FRBManagerServer::I().GetRedPacketReward();
   Wait(kPopTime);
   EXPECT_TRUE(Reads("UIFRBExtraGainRB", YuanText(simulator::ReadLedger().redPackets.Fen())));
-  Choose("UIFRBExtraGainRB/btnContinue");
-  Choose("UIFRBTurntable/btnClose");
+  Click("UIFRBExtraGainRB/btnContinue");
+  Click("UIFRBTurntable/btnClose");
   Window<UIRBWithdrawCash>().Close();
-  ExpectSettled();
+  ExpectBackOnTheMainScreen();
 
   Kill();
   Enter();
@@ -81,12 +81,12 @@ TEST_F(LotteryTest, ASpinLandsOnItsPrizeAndCostsTheNewestChance) {
 TEST_F(LotteryTest, NearALimitThePrizeIsAWithdrawalThatCountsDownTenMinutes) {
   EnterWithChances(1, 1'800'000);
   Show("UIFRBTurntable");
-  Choose("btnClick", kLongestSpin);
+  Click("btnClick", kLongestSpin);
   EXPECT_THAT(LitSlot(), testing::StartsWith("extraWithdraw"));
   const std::vector<std::string> offered = Texts("UIFRBWithdrawNotice");
-  Choose("UIFRBWithdrawNotice/btnWithdraw");
-  Choose("UIFRBTurntable/btnClose");
-  ExpectSettled();
+  Click("UIFRBWithdrawNotice/btnWithdraw");
+  Click("UIFRBTurntable/btnClose");
+  ExpectBackOnTheMainScreen();
   EXPECT_THAT(Texts("lottery"), ElementsAre("再玩3关")) << "the last chance is spent";
 
   ASSERT_EQ(FRBDataManager::I().extraWithdrawList().size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(LotteryTest, NearALimitThePrizeIsAWithdrawalThatCountsDownTenMinutes) {
   list.Refresh();
   EXPECT_THAT(Texts("withdrawals"), testing::IsSupersetOf({amount, std::string("09:55")}));
   Frames();
-  Choose("btnExtraWithdraw");
+  Click("btnExtraWithdraw");
   EXPECT_THAT(Toasts(), ElementsAre("余额不足，请多多赚钱"));
 
   Wait(596);
@@ -119,10 +119,10 @@ TEST_F(LotteryTest, ChanceRowsGoWhenTheyAreSpentOrRunOut) {
   EXPECT_EQ(list.object().ChildCount(), 2);
   EXPECT_THAT(Texts("lottery"), ElementsAre("抽奖", "2"));
 
-  Choose("btnExtraWithdrawChance");
-  Choose("btnClick", kLongestSpin);
-  Choose("UIFRBExtraGainRB/btnClose");
-  Choose("UIFRBTurntable/btnClose");
+  Click("btnExtraWithdrawChance");
+  Click("btnClick", kLongestSpin);
+  Click("UIFRBExtraGainRB/btnClose");
+  Click("UIFRBTurntable/btnClose");
   ASSERT_EQ(list.object().ChildCount(), 1);
   EXPECT_EQ(list.object().Child(0).Need<CountdownRow>().timeEnd, EndOf(0));
 }

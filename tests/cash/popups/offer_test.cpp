@@ -33,10 +33,6 @@ class OfferTest : public PopupTest {
                 IsSupersetOf({fmt::format("+{}", ledger.coins.balance),
                               fmt::format("+{}元", YuanText(ledger.redPackets.Fen()))}));
   }
-
-  void ForgetInvitation() {
-    Store(RecordKey<GameSave::SaveData>("game"), R"({"isTutorial":true})");
-  }
 };
 
 TEST_F(OfferTest, ASecondVideoAddsToTheGainAndBothReachTheBalances) {
@@ -44,7 +40,7 @@ TEST_F(OfferTest, ASecondVideoAddsToTheGainAndBothReachTheBalances) {
   PopBubble();
   Wait(kPopTime);
   Watch("UIRBPassLvRedBag/openBtn");
-  EXPECT_FALSE(Shows("UIRBPassLvRedBag"));
+  EXPECT_FALSE(IsOpen("UIRBPassLvRedBag"));
   ExpectGainIsTheLedger();
   EXPECT_FALSE(Reads("UIRBGainRedBag", "可提现"));
   EXPECT_TRUE(Reads("RBInfoRoot", "0元")) << "the balance waits for the coins to land";
@@ -54,14 +50,39 @@ TEST_F(OfferTest, ASecondVideoAddsToTheGainAndBothReachTheBalances) {
   ExpectGainIsTheLedger();
   EXPECT_THAT(CallsOf({"onTargetClicked"}), testing::SizeIs(2));
 
-  Choose("UIRBGainRedBag/btnGain");
-  ExpectSettled();
+  Click("UIRBGainRedBag/btnGain");
+  ExpectBackOnTheMainScreen();
+}
+
+TEST_F(OfferTest, TheWholeRoadLeadsFromTheBubbleToAWithdrawalInTheRecords) {
+  save.isFirstWithdrawTip = false;
+  EnterWith(1'850);
+  PopBubble();
+  Wait(kPopTime);
+  Watch("UIRBPassLvRedBag/openBtn");
+  EXPECT_FALSE(Reads("UIRBGainRedBag", "可提现"));
+  Watch("UIRBGainRedBag/btnAd");
+  EXPECT_TRUE(Reads("UIRBGainRedBag", "可提现"));
+  Click("UIRBGainRedBag/btnGain", kRevealTime);
+
+  Click("UIRBFirstWithdrawTip/BtnSure", kRevealTime);
+  Watch("UIRBWithdrawCash/TxBtn");
+  EXPECT_TRUE(Reads("UIRBWithdrawCashSuccAlert", "提现0.30元成功!"));
+  Click("UIRBWithdrawCashSuccAlert/gameBtn");
+  Click("UIRBWithdrawCash/BtnRecord");
+  EXPECT_THAT(Texts("UIRBWithdrawCashRecord"), IsSupersetOf({"+0.30元", "已经支付"}));
+  Click("UIRBWithdrawCashRecord/btnClose");
+  Click("UIRBWithdrawCash/BtnClose");
+
+  ExpectBackOnTheMainScreen();
+  EXPECT_THAT(Withdrawn(), ElementsAre(30));
+  EXPECT_FALSE(player::TryFind("Adverts/native"));
 }
 
 TEST_F(OfferTest, EachOpeningCountsFromNothing) {
   Enter();
   TakeOffer();
-  Choose("UIRBGainRedBag/BtnGain", kFlightTime);
+  Click("UIRBGainRedBag/BtnGain", kFlightTime);
   const int before = simulator::ReadLedger().coins.balance;
   TakeOffer();
   EXPECT_THAT(Texts("trsGain"),
@@ -80,37 +101,37 @@ TEST_F(OfferTest, AGainThatArrivesDuringThePopOutBringsTheWindowBack) {
 }
 
 TEST_F(OfferTest, ReachingATierInvitesToAWithdrawalOnlyOnce) {
-  ForgetInvitation();
+  save.isFirstWithdrawTip = false;
   Service("coins", "2900");
   Enter();
   TakeOffer();
   EXPECT_TRUE(Reads("UIRBGainRedBag", "可提现"));
-  Choose("UIRBGainRedBag/btnGain");
+  Click("UIRBGainRedBag/btnGain");
   EXPECT_FALSE(TryTap("UIRBFirstWithdrawTip/BtnSure")) << "the fireworks come first";
   Wait(kRevealTime);
-  Choose("UIRBFirstWithdrawTip/BtnSure");
-  EXPECT_TRUE(Shows("UIRBWithdrawCash"));
-  EXPECT_FALSE(Shows("UIRBFirstWithdrawTip"));
+  Click("UIRBFirstWithdrawTip/BtnSure");
+  EXPECT_TRUE(IsOpen("UIRBWithdrawCash"));
+  EXPECT_FALSE(IsOpen("UIRBFirstWithdrawTip"));
 
   Kill();
   Enter();
   TakeOffer();
-  Choose("UIRBGainRedBag/btnGain");
-  ExpectSettled();
+  Click("UIRBGainRedBag/btnGain");
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(OfferTest, TheInvitationWaitsForATierAndForTheWithdrawalWindowToClose) {
-  ForgetInvitation();
+  save.isFirstWithdrawTip = false;
   Enter();
   TakeOffer();
-  Choose("UIRBGainRedBag/btnGain");
-  ExpectSettled();
+  Click("UIRBGainRedBag/btnGain");
+  ExpectBackOnTheMainScreen();
 
   Service("coins", "3000");
-  Choose("RBInfoRoot/btnWithdraw");
+  Click("RBInfoRoot/btnWithdraw");
   TakeOffer();
-  Choose("UIRBGainRedBag/btnGain");
-  EXPECT_FALSE(Shows("UIRBFirstWithdrawTip"));
+  Click("UIRBGainRedBag/btnGain");
+  EXPECT_FALSE(IsOpen("UIRBFirstWithdrawTip"));
   EXPECT_FALSE(GameSave::Data().isFirstWithdrawTip);
 }
 
@@ -126,10 +147,10 @@ TEST_F(OfferTest, AVideoThatFailsOrNeverComesLeavesTheOfferStanding) {
     SCOPED_TRACE(video);
     Service("video", video);
     Show("UIRBPassLvRedBag");
-    Choose("UIRBPassLvRedBag/openBtn", wait);
+    Click("UIRBPassLvRedBag/openBtn", wait);
     EXPECT_THAT(Toasts(), ElementsAre(toast));
-    Choose("UIRBPassLvRedBag/btnClose");
-    ExpectSettled();
+    Click("UIRBPassLvRedBag/btnClose");
+    ExpectBackOnTheMainScreen();
   }
   EXPECT_EQ(simulator::ReadLedger().coins.balance, 0);
 }
@@ -137,10 +158,10 @@ TEST_F(OfferTest, AVideoThatFailsOrNeverComesLeavesTheOfferStanding) {
 TEST_F(OfferTest, ASkippedVideoPaysNothing) {
   Enter();
   Show("UIRBPassLvRedBag");
-  Choose("UIRBPassLvRedBag/openBtn", 1);
-  Choose("video/skip");
+  Click("UIRBPassLvRedBag/openBtn", 1);
+  Click("video/skip");
   EXPECT_THAT(Toasts(), ElementsAre("看完视频才能领取奖励哦"));
-  ExpectSettled();
+  ExpectBackOnTheMainScreen();
   EXPECT_EQ(simulator::ReadLedger().coins.balance, 0);
 }
 
@@ -148,10 +169,10 @@ TEST_F(OfferTest, AFailedSecondVideoKeepsWhatWasGained) {
   Enter();
   TakeOffer();
   Service("video", "error");
-  Choose("UIRBGainRedBag/btnAd");
+  Click("UIRBGainRedBag/btnAd");
   ExpectGainIsTheLedger();
-  Choose("UIRBGainRedBag/btnGain");
-  ExpectSettled();
+  Click("UIRBGainRedBag/btnGain");
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(OfferTest, WhatFollowsADeclinedOfferDependsOnItsKind) {
@@ -167,7 +188,7 @@ TEST_F(OfferTest, WhatFollowsADeclinedOfferDependsOnItsKind) {
     Wait(kPopTime);
     EXPECT_FALSE(TryTap("UIRBPassLvRedBag/btnClose"));
     Wait(1);
-    Choose("UIRBPassLvRedBag/btnClose", kRevealTime);
+    Click("UIRBPassLvRedBag/btnClose", kRevealTime);
     EXPECT_EQ(CallsOf({"showCardAd"}).size(), cardAdverts);
     EXPECT_EQ(RBCtrl::I().passLvPopUpState, marksPassLevel);
   }
@@ -178,8 +199,8 @@ TEST_F(OfferTest, TheOtherSealedPacketsPayThroughTheGainWindowToo) {
   for (const std::string window : {"UIRBGameRedBag", "UIFRBPassLvAd"}) {
     Show(window);
     Watch(window + "/btnOpen");
-    Choose("UIRBGainRedBag/btnGain");
-    ExpectSettled();
+    Click("UIRBGainRedBag/btnGain");
+    ExpectBackOnTheMainScreen();
   }
   EXPECT_EQ(simulator::ReadLedger().today.paidVideos, 2);
 }
@@ -200,8 +221,8 @@ TEST_F(OfferTest, InTheFalseModeTheForecastPlaysAVideoThatPaysARedPacket) {
   EXPECT_EQ(ledger.coins.balance, 0);
   EXPECT_TRUE(Reads("UIRBGainRedBag", "+" + YuanText(ledger.redPackets.Fen()) + "元"));
   EXPECT_THROW(Find("trsGain"), Error);
-  Choose("UIRBGainRedBag/btnGain");
-  ExpectSettled();
+  Click("UIRBGainRedBag/btnGain");
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(OfferTest, TheForecastGoesEvenWhenItsVideoFails) {
@@ -209,20 +230,20 @@ TEST_F(OfferTest, TheForecastGoesEvenWhenItsVideoFails) {
   Service("video", "error");
   Enter();
   Show("UIFRBIntelligentForecast");
-  ExpectSettled();
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(OfferTest, AFullScreenVideoDoesNotShowTheLastGainAgain) {
   Enter();
   TakeOffer();
-  Choose("UIRBGainRedBag/btnGain", kFlightTime);
+  Click("UIRBGainRedBag/btnGain", kFlightTime);
   Window<UIFRBIntelligentForecast>().Open(RBAdType::FullScreenVideo_PassLv);
   Wait(kPopTime);
   EXPECT_TRUE(Reads("UIFRBIntelligentForecast", "智能预估，马上提现"));
   Wait(kRevealTime + kVideoTime);
   EXPECT_THAT(CallsOf({"closeEvent"}), testing::SizeIs(1));
   EXPECT_TRUE(RBCtrl::I().passLvPopUpState);
-  ExpectSettled();
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(OfferTest, TheFalseWithdrawalTipNeedsTheBalanceAndTheVideos) {
@@ -231,14 +252,14 @@ TEST_F(OfferTest, TheFalseWithdrawalTipNeedsTheBalanceAndTheVideos) {
   StoreStageRecord(R"({"coinsTotal":20000,"adNum_special":2})");
   Enter();
   Window<UIRBGainRedBag>().CheckShowFRBFristWithdraw();
-  EXPECT_FALSE(Shows("UIFRBWithdrawTip"));
+  EXPECT_FALSE(IsOpen("UIFRBWithdrawTip"));
 
   FRBDataManager::I().set_adNum_special(3);
   Window<UIRBGainRedBag>().CheckShowFRBFristWithdraw();
   Wait(kPopTime);
   EXPECT_TRUE(Reads("UIFRBWithdrawTip", "2.00"));
-  Choose("UIFRBWithdrawTip/btnWithdraw");
-  EXPECT_TRUE(Shows("UIRBWithdrawCash"));
+  Click("UIFRBWithdrawTip/btnWithdraw");
+  EXPECT_TRUE(IsOpen("UIRBWithdrawCash"));
 }
 
 }  // namespace

@@ -5,14 +5,7 @@
 
 namespace {
 
-class PacketTest : public PopupTest {
- protected:
-  void EarnMergePacket() {
-    FRBManagerServer::I().rewardState = E_FRBServerState::None;
-    FRBManagerServer::I().GetRedPacketReward();
-    Wait(kPopTime);
-  }
-};
+using PacketTest = PopupTest;
 
 TEST_F(PacketTest, TheWelcomePacketReachesTheBalanceOnceItIsTaken) {
   Service("newUser", "true");
@@ -25,19 +18,19 @@ TEST_F(PacketTest, TheWelcomePacketReachesTheBalanceOnceItIsTaken) {
   Open("UIFRBSupriceGain");
   EXPECT_FALSE(TryTap("UIFRBSupriceGain/btnGain"));
   Wait(kRevealTime);
-  Choose("UIFRBSupriceGain/btnGain");
-  ExpectSettled();
+  Click("UIFRBSupriceGain/btnGain");
+  ExpectBackOnTheMainScreen();
   EXPECT_EQ(FRBDataManager::I().supriceRBGainState(), 1);
 }
 
 TEST_F(PacketTest, AMergePacketTakenWithoutAVideoShowsInTheBalance) {
   Enter();
-  EarnMergePacket();
+  AskForPacket(E_FRBServerState::None);
   const std::string amount = ShortYuanText(simulator::ReadLedger().redPackets.Fen());
   EXPECT_TRUE(Reads("UIGameRedpackge", "+ " + amount + "元"));
   EXPECT_TRUE(Reads("UIGameRedpackge", "恭喜您获得合成奖励"));
-  Choose("ClickGetLessCoinBtn");
-  ExpectSettled();
+  Click("ClickGetLessCoinBtn");
+  ExpectBackOnTheMainScreen();
   EXPECT_THAT(CallsOf({"closeBanner", "loadBanner", "showCardAd", "playRewardedVideo"}),
               testing::ElementsAre("closeBanner", "loadBanner", "showCardAd"));
   EXPECT_FALSE(FRBManagerServer::I().IsGainRedPacketReward());
@@ -46,27 +39,27 @@ TEST_F(PacketTest, AMergePacketTakenWithoutAVideoShowsInTheBalance) {
 TEST_F(PacketTest, ALevelAwardOutlastsAFailedVideoAndClosesAfterAWholeOne) {
   Enter();
   ICashHost::I().isReawd = true;
-  EarnMergePacket();
+  AskForPacket(E_FRBServerState::None);
   EXPECT_TRUE(Reads("UIGameRedpackge", "您最高可获得："));
   EXPECT_FALSE(ICashHost::I().isReawd);
 
   Service("video", "error");
-  Choose("ClickDoubleGetCoinBtn");
+  Click("ClickDoubleGetCoinBtn");
   Service("video", "ok");
   Watch("ClickDoubleGetCoinBtn");
-  ExpectSettled();
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(PacketTest, ThePassRewardIsGrantedOnlyWithoutItsVideo) {
   Enter();
   Show("UIFRBPassLv");
   Watch("UIFRBPassLv/btnAd");
-  EXPECT_FALSE(Shows("UIFRBPassLv"));
+  EXPECT_FALSE(IsOpen("UIFRBPassLv"));
   EXPECT_EQ(FRBDataManager::I().coinsTotal(), 0);
 
   Show("UIFRBPassLv");
   const std::vector<std::string> promised = Texts("UIFRBPassLv");
-  Choose("UIFRBPassLv/btnClose");
+  Click("UIFRBPassLv/btnClose");
   const int fen = FRBDataManager::I().coinsTotal() / kCoinsPerFen;
   EXPECT_THAT(promised, testing::Contains("+" + ShortYuanText(fen) + "元"));
 }

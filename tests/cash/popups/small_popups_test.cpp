@@ -39,8 +39,8 @@ TEST_F(SmallPopupTest, EachShowsItsFiguresAndLetsThePlayerOut) {
     SCOPED_TRACE(window);
     Show(window);
     EXPECT_THAT(Texts(window), Contains(text));
-    Choose(window + "/" + exit);
-    EXPECT_FALSE(Shows(window));
+    Click(window + "/" + exit);
+    EXPECT_FALSE(IsOpen(window));
   }
   EXPECT_THAT(CallsOf({"requestCalendarPermission"}), testing::SizeIs(1));
   EXPECT_TRUE(FRBDataManager::I().extraWithdrawList().empty());
@@ -48,22 +48,22 @@ TEST_F(SmallPopupTest, EachShowsItsFiguresAndLetsThePlayerOut) {
   Open("UIFRBGainRB");
   Wait(kPopTime);
   EXPECT_TRUE(Reads("UIFRBGainRB", "恭喜获得奖励+1.23元"));
-  ExpectSettled();
+  ExpectBackOnTheMainScreen();
 
   Show("UIRBIIIegalDeviceTips");
-  Choose("btnSure");
+  Click("btnSure");
   EXPECT_FALSE(IsRunning());
 }
 
 TEST_F(SmallPopupTest, SharingGoesToFriendsOrToMoments) {
   Enter();
   Show("UIRBShare");
-  Choose("btnWx");
+  Click("btnWx");
   EXPECT_THAT(simulator::Journal().back(), EndsWith("0)"));
-  Choose("btnShare");
+  Click("btnShare");
   EXPECT_THAT(simulator::Journal().back(), EndsWith("1)"));
-  Choose("UIRBShare/btnClose");
-  ExpectSettled();
+  Click("UIRBShare/btnClose");
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(SmallPopupTest, ALevelUpShowsBothLevelsWithTheirBadges) {
@@ -82,9 +82,9 @@ TEST_F(SmallPopupTest, ALevelUpShowsBothLevelsWithTheirBadges) {
     EXPECT_THAT(Texts("UIUserLvUp"), IsSupersetOf({before, after}));
     EXPECT_EQ(popup.imgPre->sprite.Name(), badgeBefore);
     EXPECT_EQ(popup.imgCur->sprite.Name(), badgeAfter);
-    Choose("UIUserLvUp/btnClose");
+    Click("UIUserLvUp/btnClose");
   }
-  ExpectSettled();
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(SmallPopupTest, TheSavingsTipTakesTurnsBetweenTheAmountAndTheHint) {
@@ -123,16 +123,16 @@ TEST_F(SmallPopupTest, ThreeVideosEarnASignInAndThatEarnsTheFirstReward) {
   for (int video = 0; video < 3; ++video) {
     EXPECT_FALSE(TryTap("btnSign"));
     Watch("UISignFRBServer/btnAd");
-    Choose("UIRBGainRedBag/btnGain", kFlightTime);
+    Click("UIRBGainRedBag/btnGain", kFlightTime);
   }
-  Choose("btnSign");
+  Click("btnSign");
   EXPECT_THAT(Toasts(), ElementsAre("打卡成功!"));
   EXPECT_THAT(Texts("UISignFRBServer"), IsSupersetOf({"今日已打卡", "1", "(1/3)"}));
 
-  Choose("UISignFRBServer/btnGain", kRevealTime);
+  Click("UISignFRBServer/btnGain", kRevealTime);
   EXPECT_THAT(simulator::ReadLedger().signRewardsTaken, ElementsAre(1));
-  Choose("btnBack");
-  ExpectSettled();
+  Click("btnBack");
+  ExpectBackOnTheMainScreen();
 }
 
 TEST_F(SmallPopupTest, TheSignInCopesWithNoAnswerAndWithNoRows) {
@@ -150,16 +150,16 @@ TEST_F(SmallPopupTest, ARecommendedAppIsDownloadedAndThenLaunched) {
   Enter();
   Show("UIRBGameRecommended");
   EXPECT_EQ(Saved("first_recommended"), "1");
-  Choose("OnLoadClick", kRevealTime + kRevealTime);
+  Click("OnLoadClick", kRevealTime + kRevealTime);
   ASSERT_THAT(simulator::ReadLedger().installedApps, ElementsAre("sample.app0"));
-  Choose("UIRBGainRedBag/btnGain");
-  Choose("BtnClose");
-  ExpectSettled();
+  Click("UIRBGainRedBag/btnGain");
+  Click("BtnClose");
+  ExpectBackOnTheMainScreen();
 
   Show("UIRBGameRecommended");
   EXPECT_EQ(Find("UIRBGameRecommended/list/content").ChildCount(), 4);
   EXPECT_THAT(Texts("OnLoadClick"), ElementsAre("打开游戏"));
-  Choose("OnLoadClick");
+  Click("OnLoadClick");
   EXPECT_THAT(simulator::Journal().back(), HasSubstr("sample.app0"));
 }
 
@@ -200,9 +200,9 @@ TEST_F(SmallPopupTest, TheInstallReminderComesOnlyOnce) {
   Enter();
   Show("UIRBDownloadReward");
   EXPECT_TRUE(Reads("UIRBDownloadReward", "您已下载宝石连线\n赶快去安装试玩吧"));
-  Choose("btnInstall");
+  Click("btnInstall");
   EXPECT_THAT(CallsOf({"startTargetApk"}), testing::SizeIs(1));
-  ExpectSettled();
+  ExpectBackOnTheMainScreen();
 }
 
 }  // namespace

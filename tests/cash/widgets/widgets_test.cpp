@@ -40,11 +40,19 @@ TEST_F(CashWidgetsTest, WhatIsLeftToEarnStopsAtZero) {
   }
 }
 
+TEST_F(CashWidgetsTest, ATotalBeyondThirtyTwoBitsDoesNotWrap) {
+  Enter();
+  FRBManagerServer::I().redPacketNumber = 300'000'000'000;
+  FRBManagerServer::I().redPacketAmount = 3'000'000'000;
+  RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
+  EXPECT_THAT(Texts("FRBInfoRoot"), testing::IsSupersetOf({"30000000.00元", "+30000000.00元"}));
+}
+
 TEST_F(CashWidgetsTest, EitherBalanceOpensTheWithdrawalWindow) {
   for (const char* button : {"RBInfoRoot/btnWithdraw", "FRBInfoRoot/btnWithdraw"}) {
     Enter();
     Tap(button);
-    EXPECT_TRUE(Shows("UIRBWithdrawCash")) << button;
+    EXPECT_TRUE(IsOpen("UIRBWithdrawCash")) << button;
     Quit();
   }
 }

@@ -23,8 +23,8 @@ class TierWithdrawal : public WithdrawTest {
   UIWithdrawCashRootOld& Panel() { return Find(kPanel).Need<UIWithdrawCashRootOld>(); }
 
   void WithdrawSelected() {
-    TapAndWait("TxBtn", kVideoAndAnswers);
-    TapAndWait("UIRBWithdrawCashSuccAlert/gameBtn");
+    Click("TxBtn", kVideoAndAnswers);
+    Click("UIRBWithdrawCashSuccAlert/gameBtn");
   }
   void WatchFullScreenVideo() {
     RBManager::I().ShowFullScreenVideoAd("FullScreenVideo_Other");
@@ -36,15 +36,15 @@ TEST_F(TierWithdrawal, AVideoPaysTheTierOutAndTheRecordsShowIt) {
   Enter(12345, 4200);
   EXPECT_EQ(Saved("realWithdrawTip"), "1");
   ExpectSettled();
-  TapAndWait("BtnRecord");
+  Click("BtnRecord");
   EXPECT_THAT(Texts("UIRBWithdrawCashRecord"), Contains("还没有提现记录"));
   Tap("UIRBWithdrawCashRecord/btnClose");
 
-  TapAndWait("TxBtn", 1);
+  Click("TxBtn", 1);
   EXPECT_THAT(Withdrawn(), IsEmpty()) << "not before the video ends";
   Wait(kVideoAndAnswers);
   EXPECT_THAT(Texts("UIRBWithdrawCashSuccAlert"), Contains("提现0.30元成功!"));
-  TapAndWait("UIRBWithdrawCashSuccAlert/gameBtn");
+  Click("UIRBWithdrawCashSuccAlert/gameBtn");
   ExpectSettled();
   auto& first = Panel().goContent->Child(0).Need<UIWithdrawCashItem>();
   EXPECT_EQ(first.txtLeftTip->text, "明日再来");
@@ -54,24 +54,24 @@ TEST_F(TierWithdrawal, AVideoPaysTheTierOutAndTheRecordsShowIt) {
   EXPECT_THAT(Withdrawn(), ElementsAre(30, 50));
   ExpectSettled();
 
-  TapAndWait("BtnRecord");
+  Click("BtnRecord");
   EXPECT_THAT(Texts("UIRBWithdrawCashRecord"), IsSupersetOf({"+0.30元", "+0.50元", "已经支付"}));
   EXPECT_THAT(Texts("UIRBWithdrawCashRecord"), Not(Contains("还没有提现记录")));
   Tap("UIRBWithdrawCashRecord/btnClose");
   Tap("BtnClose");
-  EXPECT_FALSE(Shows("UIRBWithdrawCash"));
+  EXPECT_FALSE(IsOpen("UIRBWithdrawCash"));
   EXPECT_FALSE(RBManager::I().isTxPage);
 }
 
 TEST_F(TierWithdrawal, RefusesADearerTierAndOneWithoutTries) {
   Enter(200'000);
-  Choose(kPanel, 1);
-  TapAndWait("TxBtn", 0.3);
+  Tap("rows/tier1");
+  Click("TxBtn", 0.3);
   EXPECT_THAT(Toasts(), Contains("请先提现上一档次额度!"));
 
-  Choose(kPanel, 0);
+  Tap("rows/tier0");
   for (int tier = 0; tier < 6; ++tier) WithdrawSelected();
-  TapAndWait("TxBtn", 0.3);
+  Click("TxBtn", 0.3);
   EXPECT_THAT(Toasts(), Contains("今日提现次数已用完，请提现其他额度!"));
   Wait(kVideoAndAnswers);
   EXPECT_THAT(Withdrawn(), ElementsAre(30, 50, 100, 200, 500, 1000));
@@ -80,17 +80,17 @@ TEST_F(TierWithdrawal, RefusesADearerTierAndOneWithoutTries) {
 
 TEST_F(TierWithdrawal, TheTipDialogEarnsWhatIsMissingAndThenWithdraws) {
   Enter(2900);
-  TapAndWait("TxBtn");
+  Click("TxBtn");
   EXPECT_THAT(Texts("UIRBWithdrawCashTip"),
               IsSupersetOf({"您的账户余额不足0.30元\n点击下方按钮获取更多现金吧", "直接领现金"}));
 
-  TapAndWait("UIRBWithdrawCashTip/btnAd", kVideoAndAnswers);
-  TapAndWait("UIRBGainRedBag/btnGain", 4);
+  Click("UIRBWithdrawCashTip/btnAd", kVideoAndAnswers);
+  Click("UIRBGainRedBag/btnGain", 4);
   EXPECT_THAT(Texts("UIRBWithdrawCashTip"), Contains("直接提现"));
 
-  TapAndWait("UIRBWithdrawCashTip/btnAd", kVideoAndAnswers);
+  Click("UIRBWithdrawCashTip/btnAd", kVideoAndAnswers);
   EXPECT_THAT(Withdrawn(), ElementsAre(30));
-  TapAndWait("UIRBWithdrawCashSuccAlert/btnClose");
+  Click("UIRBWithdrawCashSuccAlert/btnClose");
   ExpectSettled();
 }
 
@@ -108,7 +108,7 @@ TEST_F(TierWithdrawal, NothingIsPaidWithoutAWholeVideoOrWhenTheServiceRefuses) {
     SCOPED_TRACE(std::string(c.video) + " " + c.withdrawal);
     Service("video", c.video);
     Service("withdraw", c.withdrawal);
-    TapAndWait("TxBtn", c.wait);
+    Click("TxBtn", c.wait);
     ExpectSettled();
 
     // Its closing raises the same event as a watched video, while the advert type is still set.
@@ -134,20 +134,20 @@ TEST_F(TierWithdrawal, AReloadTakesTheWindowAwayWithItsPendingAnswers) {
   Tap("btnWithdraw");
   scenes::Load("Loading");
   Wait(8);
-  EXPECT_FALSE(Shows("UIRBWithdrawCash"));
+  EXPECT_FALSE(IsOpen("UIRBWithdrawCash"));
   EXPECT_FALSE(RBManager::I().isTxPage) << "it would hold the first-withdrawal tip back";
 }
 
 TEST_F(TierWithdrawal, RowsFollowAShorterOrEmptyList) {
   Enter(9000);
-  Choose(kPanel, 5);
+  Tap("rows/tier5");
   Panel().RefreshList({{.curMoney = 70, .itemType = 1, .remainTimes = 0, .totalCount = 7000}});
   Frames();
   EXPECT_THAT(Texts("UIWithdrawCashRootOld/rows"), ElementsAre("0.70元"));
   EXPECT_EQ(Panel().GetSelectItem(), nullptr) << "a hidden row cannot stay selected";
 
   Panel().RefreshList({});
-  TapAndWait("TxBtn", kVideoAndAnswers);
+  Click("TxBtn", kVideoAndAnswers);
   EXPECT_THAT(Texts("UIWithdrawCashRootOld/rows"), IsEmpty());
   EXPECT_THAT(Withdrawn(), IsEmpty());
   ExpectSettled();
@@ -161,7 +161,7 @@ TEST_F(TierWithdrawal, ASlowServiceLeavesTheButtonsHarmlessAndTheTiersStillCome)
   EXPECT_FALSE(Panel().goContent->IsActive());
   Tap("TxBtn");
   // This asks for the records while the window is still waiting for them.
-  TapAndWait("BtnRecord", 12);
+  Click("BtnRecord", 12);
   Tap("UIRBWithdrawCashRecord/btnClose");
   EXPECT_THAT(Texts("UIWithdrawCashRootOld/rows"), Contains("0.30元"));
   EXPECT_THAT(Withdrawn(), IsEmpty());
@@ -177,13 +177,13 @@ TEST_F(TierWithdrawal, TheLevelRatePanelShowsEachShareAndWithdrawsEverything) {
                                                          "用户等级1级，1%可全部提现至微信"}));
 
   Tap("UIWithdrawCashItem2");
-  TapAndWait("UIWithdrawCashRoot/btnWithdrawCash", 0.3);
+  Click("UIWithdrawCashRoot/btnWithdrawCash", 0.3);
   EXPECT_THAT(Texts(), IsSupersetOf({"1/30", "用户等级达到30级,提现比例提升至20%"}));
-  TapAndWait("btnWithdrawRule");
-  TapAndWait("UIWithdrawRateRule/btnClose");
+  Click("btnWithdrawRule");
+  Click("UIWithdrawRateRule/btnClose");
 
   Tap("UIWithdrawCashItem0");
-  TapAndWait("UIWithdrawCashRoot/btnWithdrawCash", kVideoAndAnswers);
+  Click("UIWithdrawCashRoot/btnWithdrawCash", kVideoAndAnswers);
   EXPECT_THAT(Texts("UIRBWithdrawCashSuccAlert"), Contains("提现12.34元成功!"));
   EXPECT_THAT(Withdrawn(), ElementsAre(1234));
 }
@@ -201,7 +201,7 @@ TEST_F(TierWithdrawal, TheSuccessAlertOffersTheGroupOnlyAfterAYuan) {
   alert.Open(100);
   alert.ShowQQ();
   Frames();
-  TapAndWait("btnCopy", 0.3);
+  Click("btnCopy", 0.3);
   EXPECT_THAT(Device::Current().clipboard, HasSubstr("000123456"));
   EXPECT_THAT(Toasts(), Contains("复制成功"));
 }
