@@ -21,7 +21,7 @@ Node<Object> AppRow(const Box& parent) {
   const auto item = As<UIRBRecommendItem>(row.Picture("ui/card", kRowSize));
   item->imgIcon = item.Picture(kAnyApp, kIconSize).Left(96);
   item->txtName = item.Label("", kHeading, {340, 66}).Left(360, 26).Aligned(Align::kLeft);
-  item.Label("试玩赢红包券", kNote, {340, 48}).Left(360, -32).Aligned(Align::kLeft);
+  item.Label("试玩赢提现券", kNote, {340, 48}).Left(360, -32).Aligned(Align::kLeft);
   item->txtState = item.TextButton("OnLoadClick", "", kGreenButton, {250, 108})
                        .Right(150)
                        .Calls(*item, &UIRBRecommendItem::OnLoadClick)
@@ -94,7 +94,7 @@ Node<UIApkLoad> theme::DownloadStrip(const Box& parent) {
   line.axis = LineLayout::Axis::kHorizontal;
   line.padding = {72, 12, 72, 12};
   apps.scParent->Need<SizeFitter>().fitsWidth = true;
-  apps.goMultiIconItem = strip.IconButton("app", kAnyApp, "", kIconSize).Hidden();
+  apps.goMultiIconItem = strip.IconButton("goMultiIconItem", kAnyApp, "", kIconSize).Hidden();
   return strip;
 }
 

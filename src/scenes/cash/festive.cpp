@@ -39,7 +39,14 @@ Box Packet(const Dialog& dialog, std::string_view sprite) {
 
 }  // namespace
 
-Box SealedPacket(const Dialog& dialog) { return Packet(dialog, "ui/red_packet_big"); }
+Sealed SealedPacket(const Dialog& dialog, std::string title, std::string hint) {
+  const Box packet = Packet(dialog, "ui/red_packet_big");
+  packet.Picture("ui/glow", {560, 440}).Top(340).Tinted(kGold);
+  const auto heading = packet.Label(std::move(title), kPacketTitle, {600, 124}).Top(112);
+  const auto picture = packet.Picture("ui/coin_pile").Top(336);
+  packet.Label(std::move(hint), kOnRed).Top(836);
+  return {packet, heading, picture};
+}
 
 Box OpenedPacket(const Dialog& dialog, std::string title) {
   const Box packet = Packet(dialog, "ui/red_packet_open");
@@ -48,10 +55,10 @@ Box OpenedPacket(const Dialog& dialog, std::string title) {
   return packet;
 }
 
-Node<Button> Seal(const Box& packet, std::string name) {
+Node<Button> Seal(const Box& packet, std::string name, bool hasPlayMark) {
   const auto seal = packet.IconButton(std::move(name), "ui/seal", "", {250, 250}).Top(650);
   seal.Label("开", kGoldButton.caption.Sized(120)).At(0, 8);
-  seal.Picture("ui/play", {76, 76}).At(84, -80);
+  if (hasPlayMark) seal.Picture("ui/play", {76, 76}).At(84, -80);
   Breathe(seal, 0.08f);
   Gleam(seal);
   return seal;
@@ -61,10 +68,16 @@ Node<Button> PacketCloseButton(const Box& packet, std::string name) {
   return packet.IconButton(std::move(name), "ui/close").TopRight(-10, -44);
 }
 
-Node<Image> Card(const Box& parent, Vec2 size, float spacing) {
-  const auto card = parent.Picture("ui/card", size);
-  card.Add<LineLayout>().spacing = spacing;
-  return card;
+Node<Text> PacketNotice(const Box& packet, std::string name) {
+  const auto slip = packet.Picture("ui/pill_light", {560, 72}).Named(std::move(name)).Top(590);
+  return slip.Label("", kBody.Sized(32), {520, 60});
+}
+
+Node<Text> AmountCard(const Box& parent, std::string caption) {
+  const Box card = parent.Picture("ui/card", {680, 220});
+  card.Add<LineLayout>().spacing = 0;
+  card.Label(std::move(caption));
+  return NumberBetween(card, "", "元", kHeading, kMoney);
 }
 
 Node<Text> NumberBetween(const Box& parent, std::string before, std::string after, TextStyle words,

@@ -13,15 +13,23 @@ inline constexpr TextStyle kPacketTitle{88, kGold, kDarkRed};
 
 // Each makes the dialog a red packet between lanterns and in front of turning rays, and returns the
 // packet, on which things are placed as on one of 720 × 960.
-Box SealedPacket(const Dialog& dialog);
+struct Sealed {
+  Box packet;
+  Node<Text> title;
+  Node<Image> picture;
+};
+Sealed SealedPacket(const Dialog& dialog, std::string title,
+                    std::string hint = "看完视频，领取现金红包");
 Box OpenedPacket(const Dialog& dialog, std::string title);
 
 // The coin that opens a sealed packet.
-Node<Button> Seal(const Box& packet, std::string name);
+Node<Button> Seal(const Box& packet, std::string name, bool hasPlayMark = true);
 Node<Button> PacketCloseButton(const Box& packet, std::string name);
+// The service's word across an opened packet. Returns the text, whose parent has that name.
+Node<Text> PacketNotice(const Box& packet, std::string name);
 
-// A cream card that stacks what is added to it.
-Node<Image> Card(const Box& parent, Vec2 size, float spacing = 0);
+// A cream card with a caption over an amount of yuan, which the code writes.
+Node<Text> AmountCard(const Box& parent, std::string caption);
 // A number, which the code writes, between two words.
 Node<Text> NumberBetween(const Box& parent, std::string before, std::string after, TextStyle words,
                          TextStyle number);

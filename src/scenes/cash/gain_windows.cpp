@@ -27,7 +27,7 @@ void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   const Box packet = OpenedPacket(dialog, "恭喜获得");
   const Box card = packet.Column(14).Top(312);
 
-  const GainBlock cash = AddBlock(card, "trsGain", kTrueCash, "红包券（1万券=1元）");
+  const GainBlock cash = AddBlock(card, "trsGain", kTrueCash, "提现券（1万券=1元）");
   window.trsGain = cash.block;
   window.txtGain = cash.amount;
   Rolling(cash.amount, "+{{0}}");
@@ -40,9 +40,8 @@ void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   window.txtFGain = redPacket.amount;
   Rolling(redPacket.amount, "+{{0}}<size=44>元</size>", UIRollNumber::VALUE_TYPE::FIXED_2);
 
-  const auto tip = packet.Picture("ui/pill_light", {560, 72}).Named("videoTip").Top(590);
-  window.videoTip = tip;
-  window.txtVideoTip = tip.Label("", kBody.Sized(32), {520, 60});
+  window.txtVideoTip = PacketNotice(packet, "videoTip");
+  window.videoTip = window.txtVideoTip->object().Parent();
 
   const Box bottom = packet.Group("trsGoBottom").Stretched();
   const Box buttons = bottom.Column(10).Top(774);

@@ -107,9 +107,7 @@ void BuildCoinPrize(UIFRBExtraGainRB& window, Dialog& dialog) {
 void BuildWithdrawPrize(UIFRBWithdrawNotice& window, Dialog& dialog) {
   dialog.FestiveTitle("恭喜中奖");
   dialog.Prize("icon/withdraw", {240, 240});
-  const Box card = Card(dialog, {680, 220});
-  card.Label("获得一次额外提现机会");
-  window.txtWithdrawAmount = NumberBetween(card, "", "元", kHeading, kMoney);
+  window.txtWithdrawAmount = AmountCard(dialog, "获得一次额外提现机会");
   window.txtNeedGameTimes = GamesToNextChance(dialog);
   Breathe(dialog.TextButton("btnWithdraw", "预约提现", kGoldButton));
   dialog.CloseButton("btnClose");

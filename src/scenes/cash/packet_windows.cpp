@@ -63,12 +63,8 @@ struct Offer {
 };
 
 Offer BuildSealed(RedBagOffer& window, Dialog& dialog, std::string title, std::string sealName) {
-  const Box packet = SealedPacket(dialog);
-  packet.Picture("ui/glow", {560, 440}).Top(340).Tinted(kGold);
-  packet.Label(std::move(title), kPacketTitle).Top(112);
-  const auto picture = packet.Picture("ui/coin_pile").Top(336);
+  const auto [packet, heading, picture] = SealedPacket(dialog, std::move(title));
   const auto seal = Seal(packet, std::move(sealName));
-  packet.Label("看完视频，领取现金红包", kOnRed).Top(836);
   window.goPSClickCircleBtn = CashBurst(StarBurst(packet, 240).Top(650));
   return {picture, seal, PacketCloseButton(packet, "btnClose")};
 }

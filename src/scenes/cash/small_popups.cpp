@@ -32,7 +32,7 @@ void BuildShare(UIRBShare&, Dialog& dialog) {
 void BuildSavingPot(UIRBSavingPot& window, Dialog& dialog) {
   dialog.Title("存钱罐");
   dialog.Prize("icon/savings", {300, 300});
-  window.txtMoney = NumberBetween(dialog, "已存入", "红包券", kHeading, kMoney);
+  window.txtMoney = NumberBetween(dialog, "已存入", "提现券", kHeading, kMoney);
   dialog.Label("每看一个红包视频，都会为明天存下一份", kNote.Sized(34));
   dialog.TextButton("btnNextDay", "明天再来");
   dialog.CloseButton("btnClose");

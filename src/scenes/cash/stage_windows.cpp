@@ -43,9 +43,7 @@ void BuildPassReward(UIFRBPassLv& window, Dialog& dialog) {
 void BuildWithdrawTip(UIFRBWithdrawTip& window, Dialog& dialog) {
   dialog.FestiveTitle("可以提现啦");
   dialog.Prize("icon/withdraw", {260, 260});
-  const Box card = Card(dialog, {680, 220});
-  card.Label("当前红包余额");
-  window.txtCoin = NumberBetween(card, "", "元", kHeading, kMoney);
+  window.txtCoin = AmountCard(dialog, "当前红包余额");
   Breathe(dialog.TextButton("btnWithdraw", "立即提现", kGoldButton));
   dialog.CloseButton("btnClose");
 }

@@ -6,14 +6,13 @@
 #include "cash/legacy/windows/ui_get_redpacket.h"
 #include "cash/legacy/windows/ui_quest_board.h"
 #include "cash/legacy/windows/ui_withdraw.h"
-#include "engine/draw/canvas.h"
 #include "engine/draw/effects.h"
-#include "scenes/theme/dialog.h"
+#include "scenes/cash/festive.h"
 #include "scenes/theme/effects.h"
 #include "scenes/windows.h"
+#include "scenes/withdraw/withdraw_parts.h"
 #include "ui/behaviours/bhv_sine.h"
 #include "ui/fly/ui_image_fly_to.h"
-#include "ui/index/ui_frame_index.h"
 #include "ui/pools/bhv_easy_pool.h"
 #include "ui/text/ui_roll_number.h"
 
@@ -30,28 +29,15 @@ void AddPulse(const Box& button) {
   wave.set_magnitude(0.04f);
 }
 
-void AddFrames(const Box& picture, std::string_view plain, std::string_view highlighted) {
-  auto& frames = picture.Add<UIFrameIndex>();
-  frames.sprites = {Sprite::Load(plain), Sprite::Load(highlighted)};
-  frames.lockedSize = true;
-}
-
 // --- Packets
 
 void BuildGetRedpacket(UIGetRedpacket& window, Dialog& dialog) {
-  dialog.ClosedPacket();
-  window.redpacketNameText = dialog.Label("", kOnRed.Sized(76), {580, 110}).Top(140);
-  dialog.Picture("ui/red_packet_pile", {330, 240}).Top(330)->keepAspect = true;
-  dialog.Label("恭喜发财，大吉大利", kOnRed).Top(480);
-  Twinkle(dialog, {620, 860});
-
-  const auto seal = dialog.IconButton("OnClickOpenHB", "ui/seal")
-                        .Top(650)
-                        .Calls(window, &UIGetRedpacket::OnClickOpenHB);
-  seal.Label("开", {104, kGoldButton.caption.color}).At(0, 6);
-  Breathe(seal, 0.08f);
-  dialog.Label("点击拆开红包", kOnRed.Sized(36)).Top(820);
-  window.Xobj = dialog.CloseButton("OnClickX").Calls(window, &UIGetRedpacket::OnClickX).Hidden();
+  const auto [packet, title, picture] = SealedPacket(dialog, "", "点击拆开红包");
+  window.redpacketNameText = title;
+  Seal(packet, "OnClickOpenHB", /*hasPlayMark=*/false)
+      .Calls(window, &UIGetRedpacket::OnClickOpenHB);
+  window.Xobj =
+      PacketCloseButton(packet, "OnClickX").Calls(window, &UIGetRedpacket::OnClickX).Hidden();
 }
 
 void AddBalance(UIGetMoney& window, const Box& packet) {
@@ -78,18 +64,15 @@ void AddBalance(UIGetMoney& window, const Box& packet) {
 }
 
 void BuildGetMoney(UIGetMoney& window, Dialog& dialog) {
-  dialog.OpenPacket();
-  dialog.Label("恭喜获得", kHeading).Top(180);
-  window.GetMoney_Txt = dialog.Label("", kMoney.Sized(130), {490, 170}).Top(298);
-  window.NowMoney_Txt = dialog.Label("", kBody.Sized(36), {480, 56}).Top(420);
-  window.TxMoney_Txt = dialog.Label("", kOnRed, {600, 60}).Top(660);
-  Twinkle(dialog, {620, 860});
+  const Box packet = OpenedPacket(dialog, "恭喜获得");
+  window.GetMoney_Txt = packet.Label("", kMoney.Sized(130), {490, 170}).Top(270);
+  window.NowMoney_Txt = packet.Label("", kBody.Sized(36), {480, 56}).Top(410);
+  window.TxMoney_Txt = packet.Label("", kOnRed, {560, 60}).Top(660);
 
-  const auto buttons = dialog.Row().Named("btnGrid").Top(784);
-  buttons.Add<CanvasGroup>();
+  const auto buttons = packet.Row().Named("btnGrid").Top(784);
   buttons.TextButton("OnClickBtn", "收下红包", kGoldButton).Calls(window, &UIGetMoney::OnClickBtn);
   window.btnGrid = buttons;
-  AddBalance(window, dialog);
+  AddBalance(window, packet);
 }
 
 // --- The sign board

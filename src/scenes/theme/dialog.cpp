@@ -6,8 +6,6 @@
 namespace theme {
 namespace {
 
-constexpr Vec2 kPacketSize{720, 960};
-
 Object& MakePanel(Box window) {
   window.object().Stretch();
   const auto backdrop = window.Backdrop();
@@ -15,11 +13,6 @@ Object& MakePanel(Box window) {
   const auto panel = window.Group("content").At(0, kNativeAdvertHeight / 2 - 30);
   AddPop(window, panel).darkImage = backdrop;
   return panel;
-}
-
-void Skin(const Box& panel, std::string_view sprite) {
-  const auto image = As<Image>(panel);
-  image->sprite = Sprite::Load(sprite);
 }
 
 }  // namespace
@@ -40,7 +33,7 @@ UIPopAnimate& AddPop(Object& window, Object& content) {
 Dialog::Dialog(Object& window) : Box(MakePanel(window)) {}
 
 Node<Text> Dialog::Panel(std::string title, float width, bool isRed) const {
-  Skin(*this, isRed ? "ui/panel_red" : "ui/panel");
+  As<Image>(*this)->sprite = Sprite::Load(isRed ? "ui/panel_red" : "ui/panel");
   Bare({width, 0});
   auto& column = Add<LineLayout>();
   column.spacing = 22;
@@ -58,16 +51,6 @@ Node<Text> Dialog::Title(std::string title, float width) const {
 
 Node<Text> Dialog::FestiveTitle(std::string title, float width) const {
   return Panel(std::move(title), width, true);
-}
-
-void Dialog::ClosedPacket() const {
-  Skin(*this, "ui/red_packet_big");
-  Bare(kPacketSize);
-}
-
-void Dialog::OpenPacket() const {
-  Skin(*this, "ui/red_packet_open");
-  Bare(kPacketSize);
 }
 
 void Dialog::Bare(Vec2 size) const { object().sizeDelta = size; }

@@ -16,9 +16,6 @@ class Dialog : public Box {
   // Both return the title.
   Node<Text> Title(std::string title, float width = 840) const;
   Node<Text> FestiveTitle(std::string title, float width = 840) const;
-  // A red packet of 720 × 960, on which things are placed by hand.
-  void ClosedPacket() const;
-  void OpenPacket() const;
   // No panel at all, only room to place things in.
   void Bare(Vec2 size) const;
 

@@ -4,7 +4,7 @@
 #include "cash/page/ui_redpackge.h"
 #include "cash/page/ui_tx_succes.h"
 #include "engine/draw/canvas.h"
-#include "scenes/theme/dialog.h"
+#include "scenes/cash/festive.h"
 #include "scenes/theme/effects.h"
 #include "scenes/windows.h"
 #include "scenes/withdraw/withdraw_page.h"
@@ -56,45 +56,29 @@ Node<Text> Reward(const Box& row, std::string name, std::string_view sprite, Vec
 }
 
 void BuildReward(UIGetRp& window, Dialog& dialog) {
-  dialog.OpenPacket();
-  dialog.Label("恭喜获得", kHeading).Top(164);
-  const Box rewards = dialog.Row(0).Top(340);
-  window.cashText = Reward(rewards, "cashGrid", "ui/cash", {140, 120}, "提现券");
-  window.rpText = Reward(rewards, "rpGrid", "ui/red_packet", {100, 124}, "红包券");
+  const Box packet = OpenedPacket(dialog, "恭喜获得");
+  const Box rewards = packet.Row(0).Top(310);
+  window.cashText = Reward(rewards, "cashGrid", kTrueCash, {140, 120}, "提现券");
+  window.rpText = Reward(rewards, "rpGrid", kFalseCash, {100, 124}, "红包券");
   window.cashGrid = window.cashText->object().Parent();
   window.rpGrid = window.rpText->object().Parent();
-  Twinkle(dialog.Group("stars").Top(300), {700, 460});
 
-  Breathe(dialog.VideoButton("ClickDoubleGetBtn", "再领一份")
+  Breathe(packet.VideoButton("ClickDoubleGetBtn", "再领一份")
               .Calls(window, &UIGetRp::ClickDoubleGetBtn)
-              .Top(700));
-  window.getBtn = As<CanvasGroup>(dialog.LinkButton("ClickGetBtn", "直接领取", kOnRed)
+              .Top(714));
+  window.getBtn = As<CanvasGroup>(packet.LinkButton("ClickGetBtn", "直接领取", kOnRed)
                                       .Calls(window, &UIGetRp::ClickGetBtn)
-                                      .Top(826));
+                                      .Top(836));
 
-  const auto notice = dialog.Picture("ui/toast", {860, 110}).Named("noticeBg").Bottom(-72);
-  window.noticeBg = notice.object();
-  window.noticeText = notice.Label("", {34, kCream}, {800, 96});
+  window.noticeText = PacketNotice(packet, "noticeBg");
+  window.noticeBg = window.noticeText->object().Parent();
 }
 
 void BuildPacket(UIRedpackge& window, Dialog& dialog) {
-  dialog.ClosedPacket();
-  dialog.Label("恭喜发财", kOnRed.Sized(88)).Top(250);
-  dialog.Label("送你一个现金红包", kOnRed.Sized(46)).Top(380);
-
-  const auto seal = dialog.IconButton("ClickOpenRedPackge", "ui/seal")
-                        .Calls(window, &UIRedpackge::ClickOpenRedPackge)
-                        .Top(650);
-  seal.Label("开", {110, kDarkRed}).At(0, 4);
-  Breathe(seal);
-
-  const Box hint = dialog.Row(12).Top(830);
-  hint.Picture("ui/play", {52, 52});
-  hint.Label("看完视频即可领取", kOnRed.Sized(34));
-
-  const auto close = dialog.CloseButton("closeBtn").Calls(window, &UIRedpackge::ClickCloseBtn);
-  close.Add<CanvasGroup>();
-  window.closeBtn = close.object();
+  const Box packet = SealedPacket(dialog, "恭喜发财").packet;
+  Seal(packet, "ClickOpenRedPackge").Calls(window, &UIRedpackge::ClickOpenRedPackge);
+  window.closeBtn =
+      PacketCloseButton(packet, "ClickCloseBtn").Calls(window, &UIRedpackge::ClickCloseBtn);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "scenes/theme/dialog.h"
 #include "scenes/theme/effects.h"
-#include "scenes/withdraw/withdraw_cards.h"
+#include "scenes/withdraw/withdraw_parts.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/index/ui_switch_child.h"
 #include "ui/text/ui_roll_number.h"
@@ -15,8 +15,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kHeaderHeight = 162;
-constexpr float kSheetWidth = 1040, kInnerWidth = 928;
+constexpr float kInnerWidth = 928;
 constexpr int kTierColumns = 3, kTierRows = 6;
 constexpr const char* kPacketChoices[] = {"100元", "200元", "300元"};
 
@@ -39,25 +38,9 @@ Node<UIRollNumber> Rolling(const Node<Text>& label, std::string name, std::strin
   return roll;
 }
 
-// A cream panel that stacks what is added to it.
-Box Sheet(const Box& parent, std::string name, float spacing) {
-  const auto sheet = parent.Picture("ui/panel", {kSheetWidth, 0}).Named(std::move(name));
-  auto& column = sheet.Add<LineLayout>();
-  column.spacing = spacing;
-  column.padding = {40, 40, 40, 50};
-  sheet.Add<SizeFitter>().fitsHeight = true;
-  return sheet;
-}
-
-// Returns the room below the header.
-Box Header(const Box& view, std::string title) {
-  Object& ribbon = *view.Ribbon(std::move(title), 560, true).object().Parent();
-  Node<Object>(ribbon, ribbon).Top(92);
-  return view.Group("body").Stretched({0, kHeaderHeight, 0, kBannerHeight});
-}
-
-Node<Button> BackButton(const Box& view, std::string name) {
-  return view.IconButton(std::move(name), "ui/back", "", {112, 112}).TopLeft(88, 84);
+// The room between the header and the banner.
+Box Body(const Box& view) {
+  return view.Group("body").Stretched({0, kPageHeaderHeight, 0, kBannerHeight});
 }
 
 void AddBalance(UITXPage& window, const Box& column) {
@@ -76,7 +59,7 @@ void AddBalance(UITXPage& window, const Box& column) {
 }
 
 void AddTiers(UITXPage& window, const Box& column) {
-  const Box sheet = Sheet(column, "tiers", 16);
+  const Box sheet = Sheet(column, "tiers");
   sheet.Label("选择提现金额", kHeading.Sized(40), {kInnerWidth, 58}).Aligned(Align::kLeft);
 
   const auto grid = sheet.Grid(kTierColumns, kTierCardSize, kTierCardSpacing).Named("cashItemGrid");
@@ -99,10 +82,8 @@ void AddTiers(UITXPage& window, const Box& column) {
 void AddPacketChoice(UITXPage& window, const Box& row, int index) {
   const auto item = row.BlankButton(std::to_string(index), {210, 96})
                         .Calls(window, &UITXPage::ClickRpItem, index);
-  const auto frame = As<UIFrameIndex>(item.Picture("ui/card").Stretched());
-  frame->sprites = {Sprite::Load("ui/card"), Sprite::Load("ui/card_selected")};
-  frame->lockedSize = true;
-  frame->set_index(index == 0 ? 1 : 0);
+  AddFrames(item.Picture("ui/card").Stretched(), "ui/card", "ui/card_selected")
+      .set_index(index == 0 ? 1 : 0);
   item.Label(kPacketChoices[index], kBody).At(0, 3);
 }
 
@@ -147,14 +128,11 @@ void AddRules(UITXPage& window, const Box& column) {
 }
 
 void AddTiersView(UITXPage& window, const Box& view) {
-  const Box body = Header(view, "提现中心");
-  BackButton(view, "Close").Calls(window, &UITXPage::Close);
-  view.IconButton("ClickTxRecordBtn", "icon/record", "提现记录", {112, 112})
-      .TopRight(96, 74)
-      .Calls(window, &UITXPage::ClickTxRecordBtn);
+  PageHeader(view, "提现中心", "Close").Calls(window, &UITXPage::Close);
+  RecordsButton(view, "ClickTxRecordBtn").Calls(window, &UITXPage::ClickTxRecordBtn);
 
   // It scrolls only if the rules are longer than the screen has room for.
-  const Box column = *body.List({kSheetWidth, 0}, 8).Stretched()->content;
+  const Box column = *Body(view).List({kSheetWidth, 0}, 8).Stretched()->content;
   AddBalance(window, column);
   AddTiers(window, column);
   AddPackets(window, column);
@@ -164,8 +142,8 @@ void AddTiersView(UITXPage& window, const Box& view) {
 
 void AddRecordsView(UITXPage& window, const Box& view) {
   constexpr Vec2 kRowSize{1000, 180};
-  const Box body = Header(view, "提现记录");
-  BackButton(view, "ClickBackBtn").Calls(window, &UITXPage::ClickBackBtn);
+  PageHeader(view, "提现记录", "ClickBackBtn").Calls(window, &UITXPage::ClickBackBtn);
+  const Box body = Body(view);
   window.TXRecordItem = AddRecordRow(body, "record", kRowSize).row.Hidden().object();
 
   const auto list = body.Scroller({kRowSize.x, page::kRecordTrackHeight}).Stretched();
@@ -182,9 +160,7 @@ void AddRecordsView(UITXPage& window, const Box& view) {
 }
 
 void BuildPage(UITXPage& window, Box screen) {
-  screen.Picture("world/water").Stretched().Touchable();
-  screen.Picture("world/seabed").Bottom(0).object().pivot.y = 0;
-
+  PageBackdrop(screen);
   const auto views = As<UISwitchChild>(screen.Group("contentGrid").Stretched());
   window.contentGrid = views;
   AddTiersView(window, views.Group("tiersView").Stretched());

@@ -7,7 +7,7 @@
 #include "cash/withdraw/ui_withdraw_cash_root_old.h"
 #include "engine/widgets/layout.h"
 #include "scenes/theme/effects.h"
-#include "scenes/withdraw/withdraw_cards.h"
+#include "scenes/withdraw/withdraw_parts.h"
 #include "ui/text/ui_roll_number.h"
 
 namespace theme {
@@ -148,17 +148,8 @@ Handle<Text> AddRateStep(const UIWithdrawCashRoot& panel, int step) {
 
 }  // namespace
 
-Node<Image> WithdrawSheet(const Box& parent, std::string name) {
-  const auto sheet = parent.Picture("ui/panel", {kWithdrawPanelWidth, 0}).Named(std::move(name));
-  auto& column = sheet.Add<LineLayout>();
-  column.spacing = 16;
-  column.padding = {0, 44, 0, 46};
-  sheet.Add<SizeFitter>().fitsHeight = true;
-  return sheet;
-}
-
 UIWithdrawCashRootOld& TierPanel(const Box& parent) {
-  const Box sheet = WithdrawSheet(parent, "UIWithdrawCashRootOld");
+  const Box sheet = Sheet(parent, "UIWithdrawCashRootOld");
   auto& panel = sheet.Add<UIWithdrawCashRootOld>();
   const auto amount = Balance(panel, "现金余额", "ui/cash", {105, 90}, "adBtn", "领现金");
   panel.rnBalanceMoney = Rolling(amount, "{{0}}<size=40>元</size>");
@@ -176,9 +167,9 @@ UIWithdrawCashRootOld& TierPanel(const Box& parent) {
 }
 
 UIWithdrawCashRoot& LevelRatePanel(const Box& parent) {
-  const Box sheet = WithdrawSheet(parent, "UIWithdrawCashRoot");
+  const Box sheet = Sheet(parent, "UIWithdrawCashRoot");
   auto& panel = sheet.Add<UIWithdrawCashRoot>();
-  const auto amount = Balance(panel, "红包券", "ui/cash", {105, 90}, "btnAd", "领现金");
+  const auto amount = Balance(panel, "提现券", "ui/cash", {105, 90}, "btnAd", "领现金");
   panel.rnBalanceCoin = Rolling(amount, "{{0}}", ValueType::INTEGER);
   panel.txtRoleLv = LevelTag(panel);
 
@@ -207,7 +198,7 @@ UIWithdrawCashRoot& LevelRatePanel(const Box& parent) {
 }
 
 UIFWithdrawCashRoot& FalsePanel(const Box& parent) {
-  const Box sheet = WithdrawSheet(parent, "UIFWithdrawCashRoot");
+  const Box sheet = Sheet(parent, "UIFWithdrawCashRoot");
   auto& panel = sheet.Add<UIFWithdrawCashRoot>();
   const auto amount = Balance(panel, "红包余额", "icon/red_bag", {100, 100}, "adBtn", "领红包");
   panel.rnBalanceMoney = Rolling(amount, "{{0}}<size=40>元</size>");

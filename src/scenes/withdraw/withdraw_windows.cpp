@@ -13,33 +13,19 @@
 #include "scenes/cash/cash_popup.h"
 #include "scenes/cash/cash_widgets.h"
 #include "scenes/windows.h"
-#include "scenes/withdraw/withdraw_cards.h"
 #include "scenes/withdraw/withdraw_panels.h"
+#include "scenes/withdraw/withdraw_parts.h"
 
 using namespace theme;
 
 namespace {
 
-constexpr float kHeaderHeight = 156;
-constexpr float kHeaderButtonIn = 84, kHeaderButtonDown = 78;
-
-// Hides the game behind water. Returns the button that leads back to it.
-Node<Button> Header(const Box& screen, std::string title, std::string backName) {
-  screen.Picture("world/water").Stretched().Touchable();
-  const auto seabed = screen.Picture("world/seabed").Bottom(0);
-  seabed.object().pivot.y = 0;
-  screen.Group("title").Top(kHeaderButtonDown + 8).Ribbon(std::move(title), 560, true);
-  return screen.IconButton(std::move(backName), "ui/back", "", {112, 112})
-      .TopLeft(kHeaderButtonIn, kHeaderButtonDown);
-}
-
 void BuildWithdrawal(UIRBWithdrawCash& window, Box screen) {
-  Header(screen, "提现中心", "BtnClose").Calls(window, &UIRBWithdrawCash::BtnClose);
-  screen.IconButton("BtnRecord", "icon/record", "提现记录", {112, 112})
-      .TopRight(kHeaderButtonIn + 10, kHeaderButtonDown - 10)
-      .Calls(window, &UIRBWithdrawCash::BtnRecord);
+  PageBackdrop(screen);
+  PageHeader(screen, "提现中心", "BtnClose").Calls(window, &UIRBWithdrawCash::BtnClose);
+  RecordsButton(screen, "BtnRecord").Calls(window, &UIRBWithdrawCash::BtnRecord);
 
-  const auto list = screen.List({kWithdrawPanelWidth, 0}, 10).Stretched({0, kHeaderHeight, 0, 0});
+  const auto list = screen.List({kSheetWidth, 0}, 10).Stretched({0, kPageHeaderHeight, 0, 0});
   window.scrollView = list;
   const Box content = *list->content;
   content.object().Need<LineLayout>().padding.bottom = kBannerHeight + 20;
@@ -47,16 +33,17 @@ void BuildWithdrawal(UIRBWithdrawCash& window, Box screen) {
   window.uIWithdrawCashRoot = LevelRatePanel(content);
   window.uIFWithdrawCashRoot = FalsePanel(content);
 
-  const Box rules = WithdrawSheet(content, "rules");
+  const Box rules = Sheet(content, "rules");
   window.txtGameIntro = rules.Paragraph("", 900, kBody.Sized(34)).Aligned(Align::kLeft);
   QQLine(rules);
 }
 
 void BuildRecords(UIRBWithdrawCashRecord& window, Box screen) {
   constexpr float kSide = 25;
-  Header(screen, "提现记录", "btnClose");
+  PageBackdrop(screen);
+  PageHeader(screen, "提现记录", "btnClose");
   const Box sheet =
-      screen.Picture("ui/panel").Stretched({kSide, kHeaderHeight, kSide, kBannerHeight + 12});
+      screen.Picture("ui/panel").Stretched({kSide, kPageHeaderHeight, kSide, kBannerHeight + 12});
   const Box content = sheet.Group("records").Stretched();
   window.goContent = content;
   window.goEmpty = NoRecords(content).At(0, 80);

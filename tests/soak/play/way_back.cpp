@@ -21,11 +21,12 @@ constexpr float kStepSeconds = 0.33f;
 constexpr int kPatientSteps = 12;
 
 // The buttons that lead out, in the order in which they are tried. None asks for a video.
-constexpr std::string_view kWaysOut[] = {
-    "skip",     "ClickCloseBtn", "Close",      "close",       "btnClose",
-    "BtnClose", "closeBtn",      "btnBack",    "BtnBack",     "ClickGetLessCoinBtn",
-    "btnGain",  "ClickGetBtn",   "ClickOkBtn", "OnClickNext", "ClickCompleteBtn",
-    "toggle",   "OnSingin"};
+constexpr std::string_view kWaysOut[] = {"skip",        "ClickCloseBtn",    "Close",
+                                         "close",       "btnClose",         "BtnClose",
+                                         "btnBack",     "BtnBack",          "ClickGetLessCoinBtn",
+                                         "btnGain",     "ClickGetBtn",      "ClickOkBtn",
+                                         "OnClickNext", "ClickCompleteBtn", "toggle",
+                                         "OnSingin"};
 
 auto Rank(const Object* control) { return std::ranges::find(kWaysOut, control->name); }
 

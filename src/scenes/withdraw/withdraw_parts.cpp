@@ -1,6 +1,39 @@
-#include "scenes/withdraw/withdraw_cards.h"
+#include "scenes/withdraw/withdraw_parts.h"
+
+#include "engine/widgets/layout.h"
+#include "ui/index/ui_frame_index.h"
 
 namespace theme {
+
+void PageBackdrop(const Box& screen) {
+  screen.Picture("world/water").Stretched().Touchable();
+  screen.Picture("world/seabed").Bottom(0).object().pivot.y = 0;
+}
+
+Node<Button> PageHeader(const Box& page, std::string title, std::string backName) {
+  page.Group("title").Top(86).Ribbon(std::move(title), 560, true);
+  return page.IconButton(std::move(backName), "ui/back", "", {112, 112}).TopLeft(84, 78);
+}
+
+Node<Button> RecordsButton(const Box& page, std::string name) {
+  return page.IconButton(std::move(name), "icon/record", "提现记录", {112, 112}).TopRight(94, 68);
+}
+
+Node<Image> Sheet(const Box& parent, std::string name, float spacing) {
+  const auto sheet = parent.Picture("ui/panel", {kSheetWidth, 0}).Named(std::move(name));
+  auto& column = sheet.Add<LineLayout>();
+  column.spacing = spacing;
+  column.padding = {0, 44, 0, 46};
+  sheet.Add<SizeFitter>().fitsHeight = true;
+  return sheet;
+}
+
+UIFrameIndex& AddFrames(const Box& picture, std::string_view plain, std::string_view highlighted) {
+  auto& frames = picture.Add<UIFrameIndex>();
+  frames.sprites = {Sprite::Load(plain), Sprite::Load(highlighted)};
+  frames.lockedSize = true;
+  return frames;
+}
 
 TierCard AddTierCard(const Box& parent, std::string name) {
   const auto card = parent.Picture("ui/tier", kTierCardSize).Named(std::move(name)).Touchable();
