@@ -1,7 +1,6 @@
 #include "cash/lottery/extra_withdraw_lists.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "cash/common/cash_toast.h"
 #include "cash/lottery/ui_frb_turntable.h"
@@ -13,12 +12,14 @@
 #include "engine/draw/text.h"
 #include "engine/platform/clock.h"
 #include "framework/events/rb_event_manager.h"
+#include "framework/tools/capped.h"
+#include "framework/tools/string_tool.h"
 #include "sdk/keys/rb_events.h"
 
 int CountdownRow::EndAt(std::int64_t inTimeEnd) {
   timeEnd = inTimeEnd;
   const std::int64_t now = wallclock::UtcNow();
-  return static_cast<int>(std::clamp(timeEnd, now, now + std::numeric_limits<int>::max()) - now);
+  return Capped(std::max(timeEnd, now) - now);
 }
 
 void CountdownRow::CountDown(int timeMillisecondsSpan) {
@@ -38,7 +39,7 @@ void CountdownRow::OnUpdate() {
 void CountdownRow::RefreshTime(int timeCur) {
   if (timeCur < 0 || timeCur == preTime) return;
   preTime = timeCur;
-  txtLetTime->text = fmt::format("{:02}:{:02}", timeCur / 60, timeCur % 60);
+  txtLetTime->text = StringTool::ParseTimer(static_cast<float>(timeCur), /*isFullTimer=*/false);
   imgBar->fillAmount = std::min(static_cast<float>(timeCur) / FRBConfig::extraInterval, 1.0f);
 }
 

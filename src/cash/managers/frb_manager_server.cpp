@@ -1,13 +1,13 @@
 #include "cash/managers/frb_manager_server.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "cash/common/cash_toast.h"
 #include "cash/common/money.h"
 #include "cash/common/service.h"
 #include "cash/stages/frb_data_manager.h"
 #include "framework/events/rb_event_manager.h"
+#include "framework/tools/capped.h"
 #include "sdk/keys/rb_events.h"
 
 namespace RBSDKWrapper {
@@ -30,8 +30,7 @@ void FRBManagerServer::Init() {
   if (!std::exchange(isInit_, true)) {
     auto& service = Service();
     if (service.IsNew()) {
-      mNewUserRedPacket_ = static_cast<int>(std::clamp<std::int64_t>(
-          service.GetNewUserRedPacket(), 0, std::numeric_limits<int>::max()));
+      mNewUserRedPacket_ = std::max(Capped(service.GetNewUserRedPacket()), 0);
     }
     service.AddRedPackerChanged([this](const auto& data) { RedPacketChanged(data); });
     service.AddRedPacketWithdrawalItemsCallbackOfFalse(

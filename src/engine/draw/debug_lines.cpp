@@ -18,12 +18,6 @@ void DrawDebugLine(Vec3 from, Vec3 to, Color color) {
   Global<DebugLines>().Add(Camera::WorldToScreen(from), Camera::WorldToScreen(to), color);
 }
 
-void DrawDebugRect(const Rect& rect, Color color) {
-  const Vec2 min = rect.min, max = rect.Max();
-  const Vec3 corners[] = {{min, 0}, {max.x, min.y, 0}, {max, 0}, {min.x, max.y, 0}};
-  for (int i = 0; i < 4; ++i) DrawDebugLine(corners[i], corners[(i + 1) % 4], color);
-}
-
 void DebugLines::Add(Vec2 from, Vec2 to, Color lineColor) {
   if (std::exchange(frame_, FrameCount()) != FrameCount()) lines_.clear();
   if (from != to) lines_.push_back({from, to, lineColor});

@@ -7,7 +7,6 @@
 
 // The ends are points of the world, as the main camera sees it.
 void DrawDebugLine(Vec3 from, Vec3 to, Color color = kWhite);
-void DrawDebugRect(const Rect& rect, Color color = kWhite);
 
 // The application's one collection of them, which sits on no object.
 class DebugLines : public Graphic {

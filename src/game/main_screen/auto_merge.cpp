@@ -1,17 +1,17 @@
 // The main screen's auto-merge: the loop that merges pairs, and its countdown.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/time.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
 #include "engine/platform/clock.h"
 #include "engine/widgets/button.h"
+#include "framework/tools/capped.h"
 #include "game/board/fish_item.h"
 #include "game/game_manager.h"
-#include "game/main_screen/speed_up.h"
 #include "game/main_screen/ui_game_main.h"
+#include "game/tools/game_ctrl.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ LocalTime EndTime(LocalTime now) {
 int SecondsLeft() {
   const LocalTime now = wallclock::Now();
   const double seconds = std::ceil(EndTime(now).SecondsSince(now));
-  return static_cast<int>(std::min<double>(seconds, std::numeric_limits<int>::max()));
+  return Capped(std::llround(seconds));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void UIGameMain::ClickAutoMixBtn() {
       EndTime(wallclock::Now()).PlusSeconds(kSecondsPerVideo).Text();
   isAutoMix = true;
   autoMixSign->SetActive(true);
-  autoMixTimerTex->text = CountdownText(SecondsLeft());
+  autoMixTimerTex->text = GameCtrl::SecondsToMMSS(SecondsLeft());
   if (!autoMixCor.IsRunning()) autoMixCor = Start(AutoMix());
 }
 
@@ -47,7 +47,7 @@ void UIGameMain::CountAutoMixDown() {
   if (autoTime < 1) return;
   autoTime -= 1;
   const int seconds = SecondsLeft();
-  autoMixTimerTex->text = CountdownText(seconds);
+  autoMixTimerTex->text = GameCtrl::SecondsToMMSS(seconds);
   if (seconds == 0) StopAutoMix();
 }
 

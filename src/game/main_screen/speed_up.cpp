@@ -1,7 +1,5 @@
 #include "game/main_screen/speed_up.h"
 
-#include <fmt/core.h>
-
 #include "cash/stages/frb_data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -9,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "framework/tools/capped.h"
 #include "game/main_screen/ui_game_main.h"
+#include "game/tools/game_ctrl.h"
 #include "sdk/video/rewarded_video.h"
 
 void speedUp::OnCreate() {
@@ -19,7 +18,7 @@ void speedUp::ClickButton() {
   WatchVideo(*this, kVideoNotReadyText, [this] {
     timer = 0;
     num = kTicks;
-    text->text = CountdownText(num);
+    text->text = GameCtrl::SecondsToMMSS(num);
     SetRunning(true);
     auto& record = RBSDKWrapper::FRBDataManager::I();
     record.set_adNum_special(AddCapped(record.adNum_special(), 1));
@@ -31,7 +30,7 @@ void speedUp::OnUpdate() {
   timer += FrameTime();
   if (timer < kTickSeconds) return;
   timer -= kTickSeconds;
-  text->text = CountdownText(--num);
+  text->text = GameCtrl::SecondsToMMSS(--num);
   if (num <= 0) StopTimer();
 }
 
@@ -40,8 +39,4 @@ void speedUp::SetRunning(bool isRunning) {
   text->object().SetActive(isRunning);
   button->interactable = !isRunning;
   UIGameMain::Current().RefreshFish();
-}
-
-std::string CountdownText(int seconds) {
-  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }

@@ -26,6 +26,3 @@ class speedUp : public Component {
 
   void SetRunning(bool isRunning);
 };
-
-// As "05:00". The minutes do not wrap at an hour.
-std::string CountdownText(int seconds);

@@ -1,4 +1,4 @@
-// The service's terms, as written in config/service.json. Amounts are coins unless named fen.
+// The service's terms, read from config/service.json. Amounts are coins unless named fen.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
 #include "cash/page/page_rules.h"
-#include "framework/tools/capped.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +51,6 @@ TEST(PageRules, TheBonusShrinksAsThePlayerGetsRicher) {
       {199'999.5, {6'000, 20'000}}, {200'000, {1'000, 9'000}}, {1'199'999, {1'000, 9'000}},
       {1'200'000, {600, 2'000}},    {2'399'999, {600, 2'000}}, {2'400'000, {100, 1'000}}};
   for (const auto& [coins, range] : cases) EXPECT_EQ(BonusFor(coins), range) << coins;
-
-  constexpr int kMost = std::numeric_limits<int>::max();
-  EXPECT_EQ(AddCapped(kMost - 1, 6'000), kMost);
 }
 
 }  // namespace

@@ -28,12 +28,13 @@ TEST_F(ConfigManagerTest, TheFirstManagerLoadsTheRowsForAll) {
 
 TEST_F(ConfigManagerTest, EveryFishAndDragonHasItsPictures) {
   const SpritePackageCfg sprites;
-  for (int level = 0; level <= kTopFishLevel; ++level) {
-    EXPECT_EQ(sprites.GetBackGround(level).Name(), std::to_string(level));
-    EXPECT_EQ(sprites.GetJumpSprite(level).Name(), std::to_string(level));
-    EXPECT_TRUE(sprites.GetBigFishSprite(level + 1)) << level;
+  for (int id = 0; id < kFirstDragonId + kDragonCount; ++id) {
+    EXPECT_EQ(sprites.GetBackGround(id).Name(), std::to_string(id));
+    EXPECT_EQ(sprites.GetJumpSprite(id).Name(), std::to_string(id));
+    EXPECT_TRUE(IsFishLevel(id) ? sprites.GetBigFishSprite(id + 1)
+                                : sprites.GetDragonBigSprite(id - kFirstDragonId))
+        << id;
   }
-  for (int i = 0; i < kDragonCount; ++i) EXPECT_TRUE(sprites.GetDragonBigSprite(i)) << i;
   EXPECT_FALSE(sprites.GetDragonBigSprite(kDragonCount));
   EXPECT_EQ(sprites.GetBackGround(-1), sprites.GetBackGround(0));
   EXPECT_TRUE(sprites.GetJumpSprite(99));

@@ -1,4 +1,5 @@
 #include "engine/core/error.h"
+#include "framework/tools/capped.h"
 #include "framework/tools/extensions.h"
 #include "framework/tools/from_type.h"
 #include "framework/tools/pausing_behaviour.h"
@@ -13,6 +14,14 @@ TEST_F(ToolsTest, ColoursGoToHexAndBack) {
   EXPECT_EQ(ColorExtend::FromHex(kClear, "B3542F"), Color::Hex(0xB3542F));
   EXPECT_EQ(ColorExtend::ToHex(ColorExtend::FromHex("00a1ff80ff")), "00A1FF80");
   EXPECT_THROW(ColorExtend::FromHex("#B3542F"), Error);
+}
+
+TEST(Capped, ASumStopsAtEitherEndOfAnInt) {
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(AddCapped(5, -7), -2);
+  EXPECT_EQ(AddCapped(kMost - 1, 6'000), kMost);
+  EXPECT_EQ(AddCapped(kLeast + 1, -2), kLeast);
+  EXPECT_EQ(SubtractCapped(0, kLeast), kMost);
 }
 
 TEST_F(ToolsTest, ChildrenAreSortedAndDestroyed) {
