@@ -78,7 +78,7 @@ void CountdownList::Resize(size_t count) {
     row.SetActive(true);
     row.SetScale(1);
     row.SetSize(kRowSize);
-    itemList.push_back(row.Need<CountdownRow>());
+    itemList.emplace_back(row.Need<CountdownRow>());
   }
   for (size_t i = count; i < rows.size(); ++i) rows[i]->DestroyNow();
 }

@@ -62,8 +62,9 @@ void UISignFRBServer::OnBtnClick(Object& button) {
   if (button.name == "btnBack") Close();
   if (button.name == "btnAd") RBManager::I().ShowRBVideo(RBAdType::RedBag_Sign);
   if (button.name != "btnSign") return;
-  if (VideosMissing() > 0)
+  if (VideosMissing() > 0) {
     return CashToast(fmt::format("还需观看{}次广告才能签到", VideosMissing()));
+  }
   FRBManagerServer::I().DoSign();
 }
 

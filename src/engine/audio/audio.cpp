@@ -104,8 +104,9 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-  if (CanPlay())
+  if (CanPlay()) {
     Global<Mixer>().Start({.clip = oneShot, .source = this, .volumeScale = volumeScale});
+  }
 }
 
 void AudioSource::Stop() {

@@ -45,8 +45,9 @@ float AngleBetween(float from, float to) {
 Quat LookRotation(Vec3 forward, Vec3 up) {
   if (glm::length(forward) < kTiny) return {1, 0, 0, 0};
   const Vec3 z = glm::normalize(forward);
-  if (glm::length(glm::cross(up, z)) < kTiny)
+  if (glm::length(glm::cross(up, z)) < kTiny) {
     up = std::abs(z.y) > 0.5f ? Vec3{0, 0, -z.y} : Vec3{0, 1, 0};
+  }
   const Vec3 x = glm::normalize(glm::cross(up, z));
   return glm::quat_cast(glm::mat3{x, glm::cross(z, x), z});
 }

@@ -162,8 +162,9 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 Object& Object::Child(int index) const {
-  if (index < 0 || index >= ChildCount())
+  if (index < 0 || index >= ChildCount()) {
     throw Error(fmt::format("{} has no child {}", Path(), index));
+  }
   return *children_[index];
 }
 

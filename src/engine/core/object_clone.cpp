@@ -18,8 +18,9 @@ class Cloner {
     copy->activeInTree_ = copy->building_ = copy->dying_ = false;
     for (const Object::Slot& slot : original.components_) {
       const Component& component = *slot.component;
-      if (!slot.copy)
+      if (!slot.copy) {
         throw Error(fmt::format("a {} cannot be cloned", TypeName(typeid(component))));
+      }
       copy->Attach(slot.copy(component), slot.copy);
     }
     for (const Object& child : original.ChildView()) copy->Adopt(Copy(child));

@@ -42,8 +42,9 @@ const std::string& Folder() {
 
 std::optional<std::string> Read(std::string_view file) {
   const fs::path path(file);
-  if (Folder().empty() || path.is_absolute() || std::ranges::count(path, "..") > 0)
+  if (Folder().empty() || path.is_absolute() || std::ranges::count(path, "..") > 0) {
     return std::nullopt;
+  }
   std::error_code ignored;
   if (!fs::is_regular_file(Folder() / path, ignored)) return std::nullopt;
   std::ostringstream bytes;

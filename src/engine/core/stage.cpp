@@ -59,8 +59,9 @@ void Stage::StartPending() {
     Component* component = arrivals_[i].get();
     if (!component || !component->IsLive()) continue;
     List(*component);
-    if (!std::exchange(component->life_.started, true))
+    if (!std::exchange(component->life_.started, true)) {
       AtBoundary([component] { component->OnStart(); });
+    }
   }
   arrivals_.clear();
 }

@@ -48,8 +48,9 @@ Ray Camera::ScreenToRay(Vec2 point) {
   const Vec2 offset = (point - ScreenSize() / 2.0f) * camera->HeightSeenAt(1) / ScreenSize().y;
   const Vec3 position = camera->object().Position();
   const Quat rotation = camera->object().Rotation();
-  if (camera->isOrthographic)
+  if (camera->isOrthographic) {
     return {position + rotation * Vec3(offset, 0), rotation * Vec3(0, 0, 1)};
+  }
   return {position, rotation * glm::normalize(Vec3(offset, 1))};
 }
 

@@ -73,6 +73,7 @@ MeshRenderer::MeshRenderer() {
 }
 
 void MeshRenderer::Paint(Painter& painter, const Rect& rect) const {
-  if (material)
+  if (material) {
     painter.DrawTiled(material->mainTexture, rect, {material->mainTextureOffset, {1, 1}});
+  }
 }

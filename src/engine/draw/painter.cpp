@@ -90,8 +90,9 @@ void Painter::ApplyShine(const Shine& shine, float alpha, const Sighting& sighti
 
 Pixel Painter::Shade(Color color) const {
   if (coat_.tone == Tone::kWhite) color = coat_.flat.WithAlpha(coat_.flat.a * color.a);
-  if (coat_.tone == Tone::kGray)
+  if (coat_.tone == Tone::kGray) {
     color.r = color.g = color.b = Brightness(color.r, color.g, color.b);
+  }
   const auto byte = [](float share) {
     return static_cast<std::uint8_t>(share > 0 ? std::min(share, 1.0f) * 255 + 0.5f : 0);
   };

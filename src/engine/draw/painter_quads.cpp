@@ -86,8 +86,9 @@ void Painter::AddQuad(int texture, const Rect& uv, const Rect& rect, const Place
   if (texture == Patch::kBlank || color.a == 0 || !box.Meets(clip_)) return;
 
   const bool isInside = clip_.Holds(box);
-  if (isInside && !cuts_ && !coat_.ramp)
+  if (isInside && !cuts_ && !coat_.ramp) {
     return mesh_.Add(texture, QuadOf(rect, toPixels, uv, color));
+  }
 
   Polygon polygon(QuadOf(rect, inner ? *inner : Placement{}, uv, color));
   if (cuts_) {

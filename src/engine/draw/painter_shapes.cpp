@@ -90,8 +90,9 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, Color tint, const Pla
   const Placement inner = placement * fromUnit;
   const Pixel color = ShadeTinted(tint);
   // A full-screen page spares the renderer all that lies behind it.
-  if (patch.isOpaque && color.a == 255 && FillsScreen(patch.cover, toPixels_ * inner))
+  if (patch.isOpaque && color.a == 255 && FillsScreen(patch.cover, toPixels_ * inner)) {
     mesh_.Clear();
+  }
   AddQuad(patch.texture, patch.uv, patch.cover, &inner, color);
 }
 
@@ -155,8 +156,10 @@ void Painter::DrawGlyph(const PlacedGlyph& glyph, Vec2 pen, float rim, Color col
                                kLowestGlyphLevel, kHighestGlyphLevel);
   const int emPixels = (level & 1 ? 181 : 128) << level / 2 >> 7;  // 181 / 128 is √2.
   const float rimPixels = (rim / glyph.size + (glyph.isBold ? kBoldRim : 0)) * emPixels;
+  // NOLINTBEGIN(bugprone-incorrect-roundings): never negative, and lround is a call per glyph.
   const int rimSteps =
       static_cast<int>(std::clamp(rimPixels, 0.0f, kWidestRim) * kRimStepsPerPixel + 0.5f);
+  // NOLINTEND(bugprone-incorrect-roundings)
 
   const std::uint64_t key =
       std::uint64_t{glyph.code} << 18 | rimSteps << 8 | level << 2 | kGlyphKey;

@@ -53,7 +53,8 @@ void TriggerVisitor::Follow() {
   for (const Entry& entry : entries) {
     // Disabled by a callback, it has not gone the rest of the way.
     if (!trail_.last) return;
-    if (entry.zone && entry.zone->IsLive())
+    if (entry.zone && entry.zone->IsLive()) {
       AtBoundary([&] { OnTriggerEnter(entry.zone->object()); });
+    }
   }
 }

@@ -137,8 +137,9 @@ Download::Download(std::string address, Limits limits) : state_(std::make_unique
     return;
   }
   state.Finish([&] {
-    if (!HasScheme(address, "data:"))
+    if (!HasScheme(address, "data:")) {
       throw Error("only http, https and data addresses are fetched");
+    }
     return ReadDataAddress(address, limits);
   });
 }

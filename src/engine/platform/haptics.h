@@ -25,7 +25,6 @@ class Haptics {
     ++playCount_;
   }
 
-  bool IsReady() const { return isReady_; }
   std::optional<HapticTypes> LastPlayed() const { return lastPlayed_; }
   int PlayCount() const { return playCount_; }
 

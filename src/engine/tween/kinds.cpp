@@ -64,25 +64,9 @@ Tween RotateIn(Object& object, Vec3 degrees, float seconds, Turn turn) {
   });
 }
 
-template <class Space>
-Tween JumpIn(Object& object, Vec3 to, float height, int jumps, float seconds) {
-  const auto arcs = static_cast<float>(std::max(jumps, 1));
-  return Play(object, seconds, [=, &object] {
-    return [=, &object, from = Space::Position(object)](float share) {
-      const float inArc = std::fmod(std::clamp(share, 0.0f, 1.0f) * arcs, 1.0f);
-      const Vec3 lift{0, 4 * height * inArc * (1 - inArc), 0};
-      Space::Place(object, Between(from, to, share) + lift);
-    };
-  });
-}
-
 }  // namespace
 
 Tween Move(Object& object, Vec3 to, float seconds) { return MoveIn<World>(object, to, seconds); }
-
-Tween MoveX(Object& object, float to, float seconds) {
-  return MoveAlong<World>(object, 0, to, seconds);
-}
 
 Tween MoveY(Object& object, float to, float seconds) {
   return MoveAlong<World>(object, 1, to, seconds);
@@ -123,11 +107,14 @@ Tween LocalRotate(Object& object, Vec3 degrees, float seconds, Turn turn) {
 }
 
 Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds) {
-  return JumpIn<World>(object, to, height, jumps, seconds);
-}
-
-Tween LocalJump(Object& object, Vec3 to, float height, int jumps, float seconds) {
-  return JumpIn<Local>(object, to, height, jumps, seconds);
+  const auto arcs = static_cast<float>(std::max(jumps, 1));
+  return Play(object, seconds, [=, &object] {
+    return [=, &object, from = object.Position()](float share) {
+      const float inArc = std::fmod(std::clamp(share, 0.0f, 1.0f) * arcs, 1.0f);
+      const Vec3 lift{0, 4 * height * inArc * (1 - inArc), 0};
+      object.SetPosition(Between(from, to, share) + lift);
+    };
+  });
 }
 
 Tween Fade(Graphic& graphic, float alpha, float seconds) {

@@ -78,7 +78,6 @@ class Sequence : public Tween {
 namespace tween {
 
 Tween Move(Object& object, Vec3 to, float seconds);
-Tween MoveX(Object& object, float to, float seconds);
 Tween MoveY(Object& object, float to, float seconds);
 Tween LocalMove(Object& object, Vec3 to, float seconds);
 Tween LocalMoveX(Object& object, float to, float seconds);
@@ -94,7 +93,6 @@ Tween LocalRotate(Object& object, Vec3 degrees, float seconds, Turn turn = Turn:
 
 // Travels to `to` in `jumps` arcs of that height.
 Tween Jump(Object& object, Vec3 to, float height, int jumps, float seconds);
-Tween LocalJump(Object& object, Vec3 to, float height, int jumps, float seconds);
 
 // From where the object stands along a Catmull-Rom curve through the points, at an even pace.
 struct Route {

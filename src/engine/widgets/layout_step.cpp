@@ -49,12 +49,3 @@ void layout::UpdateAll() {
   }
   Run(joined);
 }
-
-void layout::UpdateNow(Object& root) {
-  std::vector<Member> members;
-  for (Component* component : root.GetAllBelow<Component>()) {
-    auto* step = dynamic_cast<LayoutStep*>(component);
-    if (step && component->IsEnabled()) members.push_back({component, step});
-  }
-  Run(members);
-}

@@ -2,7 +2,6 @@
 #pragma once
 
 class Component;
-class Object;
 
 // What a component does in that step.
 class LayoutStep {
@@ -22,7 +21,5 @@ class LayoutStep {
 namespace layout {
 
 void UpdateAll();
-// For code that needs the result before the frame's own layout step.
-void UpdateNow(Object& root);
 
 }  // namespace layout

@@ -91,8 +91,9 @@ void I18N::setLanguage(LanguageCode langCode) {
 
   _currentCustomFont.reset();
   if (!_useCustomFonts) return;
-  if (const auto* font = EntryOf(_gameLang, _langFonts, &I18NFonts::lang))
+  if (const auto* font = EntryOf(_gameLang, _langFonts, &I18NFonts::lang)) {
     _currentCustomFont = *font;
+  }
   Global<Changes>().Send(Changes::kFont, _currentCustomFont);
 }
 
@@ -116,7 +117,7 @@ std::string I18N::GetValue(std::string_view key, const Parameters& parameters,
     return std::string(defText);
   }
 
-  const std::string text = ReplaceAll(*found, "\\n", "\n");
+  std::string text = ReplaceAll(*found, "\\n", "\n");
   if (parameters.empty()) return text;
   fmt::dynamic_format_arg_store<fmt::format_context> arguments;
   for (const std::string& parameter : parameters) arguments.push_back(parameter);

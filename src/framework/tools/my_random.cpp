@@ -44,8 +44,8 @@ std::vector<int> MyRandom::SplitInt(int sum, int piece) {
   std::vector<int> parts;
   int rest = sum;
   for (int i = 1; i < piece; ++i) {
-    const double half = rest / 2;
-    parts.push_back(static_cast<int>(std::ceil(Range(0.0f, 1.0f) * half)));
+    const int half = rest / 2;
+    parts.push_back(static_cast<int>(std::ceil(double{Range(0.0f, 1.0f)} * half)));
     rest -= parts.back();
   }
   parts.push_back(rest);

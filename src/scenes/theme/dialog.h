@@ -43,7 +43,7 @@ WindowTemplate Popup(void (*build)(T&, Dialog&)) {
   return WindowTemplate::For<T>([build](Object& object) {
     Dialog dialog(object);
     T& window = object.Add<T>();
-    if constexpr (requires { window.pop = dialog.Pop(); }) window.pop = dialog.Pop();
+    if constexpr (requires { window.pop; }) window.pop = dialog.Pop();
     build(window, dialog);
   });
 }

@@ -67,7 +67,7 @@ void AddTiers(UITXPage& window, const Box& column) {
   for (int i = 0; i < kTierRows; ++i) {
     const TierCard tier = AddTierCard(grid, "tier" + std::to_string(i));
     As<Button>(tier.card).Calls(window, &UITXPage::ClickCashItem, i).Hidden();
-    window.cashItemMarks.push_back(tier.chosen.object());
+    window.cashItemMarks.emplace_back(tier.chosen.object());
   }
 
   constexpr Vec2 kButtonSize{452, 130};

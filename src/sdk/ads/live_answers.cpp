@@ -71,8 +71,9 @@ void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
   slots.CoinsChanged = WhileAlive(*this, [this](const std::string& text) { OnCoinsChanged(text); });
   slots.RedPacketChanged = WhileAlive(*this, [this](const std::string& text) {
     Log("服务器返回数据：RedPacketChanged: data = {}", text);
-    if (const auto change = ReadAnswer<CoinChangeFalseData>(text))
+    if (const auto change = ReadAnswer<CoinChangeFalseData>(text)) {
       onRedPacketChangeOfFalse(*change);
+    }
   });
 }
 
@@ -136,8 +137,9 @@ void BVOGetHBManager::HearWithdrawals(BVO::AnswerSlots& slots) {
   slots.TxRecordCallback = WhileAlive(*this, [this](const std::string& array) {
     const std::string text = Framed("data", array);
     Log("从SDK获取的提现记录: {}", text);
-    if (const auto records = ReadAnswer<TxRecordMissionData>(text))
+    if (const auto records = ReadAnswer<TxRecordMissionData>(text)) {
       CallOnce(onTxRecordCallback, *records);
+    }
   });
   slots.RedPacketWithdrawalItemsCallback = WhileAlive(*this, [this](const std::string& text) {
     Log("服务器返回数据：RedPacketWithdrawalItemsCallback:  data ={}", text);

@@ -26,8 +26,9 @@ const Tier* FindTier(const Rules& rules, Source source, int fen) {
 
 void PayOut(Ledger& ledger, const Withdrawal& withdrawal) {
   Purse& purse = PurseOf(ledger, withdrawal.source);
-  purse.balance -= withdrawal.fen * kCoinsPerFen;
-  purse.withdrawn += withdrawal.fen * kCoinsPerFen;
+  const int coins = withdrawal.fen * kCoinsPerFen;
+  purse.balance -= coins;
+  purse.withdrawn += coins;
   ledger.withdrawals.push_back(withdrawal);
 }
 

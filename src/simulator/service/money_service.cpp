@@ -123,8 +123,9 @@ void MoneyService::LogIn() {
   if (outcome == Outcome::kSilent) return;
   phone_.Later([this, outcome] {
     SetLoggedOut(outcome != Outcome::kOk);
-    if (ledger().loggedOut)
+    if (ledger().loggedOut) {
       return courier_.Tell(listeners_.login, "onFail", "登录失败，请稍后重试");
+    }
     const std::string avatar = "data:image/svg+xml;base64," + replies::Picture(rules_.avatar);
     const Purse& coins = ledger().coins;
     courier_.Tell(listeners_.login, "onSuccess", avatar, rules_.playerName, coins.balance,

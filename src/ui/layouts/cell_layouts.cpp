@@ -59,7 +59,7 @@ std::vector<Vec2> BhvHexLayout::GetHexLayoutPositions(int childCount, float inne
 
 int BhvHexLayout::GetHexLayoutWidth(int childCount) {
   int rings = 1;
-  for (long long held = 1; held < childCount; ++rings) held += kHexSides * rings;
+  for (std::int64_t held = 1; held < childCount; ++rings) held += std::int64_t{kHexSides} * rings;
   return rings;
 }
 

@@ -36,8 +36,9 @@ void UIDotMove::OnCreate() {
     dot.type = ClockwiseAt(child->LocalPosition(), boxSize);
     lights_.push_back({dot, child->LocalPosition(), dot.type});
   }
-  if (!lights_.empty())
+  if (!lights_.empty()) {
     mInterval = 2 * (boxSize.x + boxSize.y) / static_cast<float>(lights_.size());
+  }
 }
 
 void UIDotMove::Run(float runTime) {

@@ -45,7 +45,7 @@ void UIManager::OnCreate() {
 
 Handle<Component> UIManager::GetWindow(std::type_index type) {
   for (Object& child : object().ChildView()) {
-    if (const Handle<Component> window = FindOn(child, type)) {
+    if (Handle<Component> window = FindOn(child, type)) {
       child.SetActive(true);
       return window;
     }

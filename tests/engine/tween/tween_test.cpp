@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/error.h"
+#include "engine/draw/image.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -185,6 +186,17 @@ TEST_F(TweenTest, TurnsTheShortWayUnlessToldOtherwise) {
     EXPECT_NEAR(object.Angles().z, quarter, 0.01);
     rotation.Kill();
   }
+}
+
+TEST_F(TweenTest, AFadeLeavesTheColourAndATintChangesAllOfIt) {
+  Image& image = object.Add<Image>();
+  image.color = {1, 0, 0, 1};
+  tween::Fade(image, 0.5f, 0.1f);
+  Wait(0.1f);
+  EXPECT_EQ(image.color, (Color{1, 0, 0, 0.5f}));
+  tween::Tint(image, {0, 0, 1, 1}, 0.1f);
+  Wait(0.1f);
+  EXPECT_EQ(image.color, (Color{0, 0, 1, 1}));
 }
 
 TEST_F(TweenTest, JumpsInArcsThroughTheWorld) {

@@ -46,7 +46,7 @@ TEST_F(LayoutTest, AGridFillsRowsFromTheTopLeft) {
   grid.spacing = {10, 20};
   grid.align = Align::kTopLeft;
   for (int i = 0; i < 3; ++i) Box(group, "cell");
-  layout::UpdateNow(group);
+  Frames();
   EXPECT_EQ(group.Child(1).WorldRect(), (Rect{{90, 240}, {80, 60}}));
   EXPECT_EQ(group.Child(2).WorldRect(), (Rect{{0, 160}, {80, 60}}));
   EXPECT_EQ(grid.PreferredSize(), Vec2(170, 140));

@@ -74,7 +74,7 @@ Bitmap Toned(Bitmap bitmap, Tone tone) {
   if (tone == Tone::kColored) return bitmap;
   for (Pixel& pixel : bitmap.pixels) {
     const float shade = tone == Tone::kGray ? Brightness(pixel.r, pixel.g, pixel.b) : kOpaque;
-    pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(shade + 0.5f);
+    pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>(std::lrint(shade));
   }
   return bitmap;
 }

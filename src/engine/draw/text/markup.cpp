@@ -29,8 +29,9 @@ std::optional<std::uint32_t> ReadNumber(std::string_view digits, int base) {
 // A name, #RGB, #RGBA, #RRGGBB or #RRGGBBAA.
 std::optional<Color> ReadColor(std::string_view value) {
   for (const auto& [name, rgb] : kNamedColors) {
-    if (std::ranges::equal(value, name, {}, [](char c) { return c | 0x20; }))
+    if (std::ranges::equal(value, name, {}, [](char c) { return c | 0x20; })) {
       return Color::Hex(rgb);
+    }
   }
   if (!value.starts_with('#')) return std::nullopt;
   value.remove_prefix(1);

@@ -96,8 +96,9 @@ void TextLayout::AddLine(std::span<const Letter> letters) {
   const size_t first = glyphs_.size();
   float width = 0, tallest = letters.empty() ? fontSize_ : 0;
   for (const Letter& letter : letters) {
-    if (!IsSpace(letter.code))
+    if (!IsSpace(letter.code)) {
       glyphs_.emplace_back(PlacedGlyph{letter, width}).size = SizeOf(letter);
+    }
     width += AdvanceOf(letter);
     tallest = std::max(tallest, SizeOf(letter));
   }

@@ -35,7 +35,8 @@ struct Library {
 Bitmap FromCoverage(const SDL_Surface& surface) {
   Bitmap bitmap(surface.w + 2, surface.h + 2, {255, 255, 255, 0});
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
     for (int x = 0; x < surface.w; ++x) bitmap.At(x + 1, y + 1).a = row[x];
   }
   return bitmap;
