@@ -89,14 +89,6 @@ Node<Text> NumberBetween(const Box& parent, std::string before, std::string afte
   return text;
 }
 
-UIRollNumber& Rolling(const Box& label, std::string format, UIRollNumber::VALUE_TYPE type) {
-  auto& number = label.Add<UIRollNumber>();
-  number.formatTemplate = std::move(format);
-  number.valueType = type;
-  number.lerpValue = 0.15f;
-  return number;
-}
-
 void Gleam(const Box& button) {
   auto& shine = button.Add<Shine>();
   shine.playsOnEnable = shine.loops = true;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "scenes/cash/cash_popup.h"
-#include "ui/text/ui_roll_number.h"
 
 namespace theme {
 
@@ -33,9 +32,6 @@ Node<Text> AmountCard(const Box& parent, std::string caption);
 // A number, which the code writes, between two words.
 Node<Text> NumberBetween(const Box& parent, std::string before, std::string after, TextStyle words,
                          TextStyle number);
-// Makes a label show a rolling number where `format` says "{{0}}".
-UIRollNumber& Rolling(const Box& label, std::string format,
-                      UIRollNumber::VALUE_TYPE type = UIRollNumber::VALUE_TYPE::INTEGER);
 
 // Lets light sweep over a button again and again.
 void Gleam(const Box& button);

@@ -6,6 +6,7 @@
 #include "engine/motion/animator.h"
 #include "scenes/cash/festive.h"
 #include "scenes/cash/popup_lists.h"
+#include "scenes/theme/rolling.h"
 
 using namespace theme;
 
@@ -30,7 +31,7 @@ void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   const GainBlock cash = AddBlock(card, "trsGain", kTrueCash, "提现券（1万券=1元）");
   window.trsGain = cash.block;
   window.txtGain = cash.amount;
-  Rolling(cash.amount, "+{{0}}");
+  Rolling(cash.amount, "+{{0}}", kWholeNumber);
   const auto tag = cash.block.Picture("ui/tag", {128, 50}).TopLeft(40, 12).Turned(12);
   tag.Label("可提现", kOnRed.Sized(28));
   window.goWithdrawTag = tag;
@@ -38,7 +39,7 @@ void BuildGain(UIRBGainRedBag& window, Dialog& dialog) {
   const GainBlock redPacket = AddBlock(card, "trsFGain", kFalseCash, "现金红包");
   window.trsFGain = redPacket.block;
   window.txtFGain = redPacket.amount;
-  Rolling(redPacket.amount, "+{{0}}<size=44>元</size>", UIRollNumber::VALUE_TYPE::FIXED_2);
+  Rolling(redPacket.amount, "+{{0}}<size=44>元</size>", kTwoDecimals);
 
   window.txtVideoTip = PacketNotice(packet, "videoTip");
   window.videoTip = window.txtVideoTip->object().Parent();

@@ -6,6 +6,7 @@
 #include "engine/motion/animator.h"
 #include "scenes/cash/festive.h"
 #include "scenes/cash/popup_lists.h"
+#include "scenes/theme/rolling.h"
 
 using namespace theme;
 
@@ -20,9 +21,9 @@ void BuildWelcome(UIFRBSupriceGain& window, Dialog& dialog) {
   const Box packet = OpenedPacket(dialog, "新人红包");
   packet.Label("送你一份见面礼", kHeading).Top(190);
   const auto amount = packet.Label("", kPacketAmount, kAmountSize).Top(314);
-  window.rnGain = Rolling(amount, "{{0}}<size=56>元</size>", UIRollNumber::VALUE_TYPE::FIXED_2);
+  window.rnGain = Rolling(amount, "{{0}}<size=56>元</size>", kTwoDecimals);
   window.rbGainTip = Rolling(packet.Label("", kBody.Sized(34)).Top(440),
-                             "今日好运值 <color=#E8382F>{{0}}</color>");
+                             "今日好运值 <color=#E8382F>{{0}}</color>", kWholeNumber);
   packet.Label("合成小鱼，红包领不停", kOnRed).Top(660);
   const auto take = packet.TextButton("btnGain", "开心收下", kGoldButton).Top(790);
   Breathe(take);

@@ -9,12 +9,12 @@
 #include "engine/draw/effects.h"
 #include "scenes/cash/festive.h"
 #include "scenes/theme/effects.h"
+#include "scenes/theme/rolling.h"
 #include "scenes/windows.h"
 #include "scenes/withdraw/withdraw_parts.h"
 #include "ui/behaviours/bhv_sine.h"
 #include "ui/fly/ui_image_fly_to.h"
 #include "ui/pools/bhv_easy_pool.h"
-#include "ui/text/ui_roll_number.h"
 
 using namespace theme;
 using namespace DorvNative::RedPacket;
@@ -44,10 +44,8 @@ void AddBalance(UIGetMoney& window, const Box& packet) {
   const auto balance = packet.Picture("ui/pill_light", {440, 104}).Top(-110).Hidden();
   const Box wallet = balance.Picture("icon/withdraw", {124, 124}).Left(36, 4);
   window.TxView = balance.Named("TxView");
-  window.TxMoney = As<UIRollNumber>(balance.Label("", kMoney.Sized(56), {310, 80}).At(44, 2));
-  window.TxMoney->valueType = UIRollNumber::VALUE_TYPE::FIXED_2;
-  window.TxMoney->formatTemplate = "{{0}}元";
-  window.TxMoney->lerpValue = 0.2f;
+  window.TxMoney =
+      Rolling(balance.Label("", kMoney.Sized(56), {310, 80}).At(44, 2), "{{0}}元", kTwoDecimals);
 
   const Box source = packet.Group("fly").Top(320);
   source.Picture("ui/cash", {110, 110}).Hidden()->keepAspect = true;

@@ -6,10 +6,10 @@
 #include "engine/widgets/scroll_view.h"
 #include "scenes/theme/dialog.h"
 #include "scenes/theme/effects.h"
+#include "scenes/theme/rolling.h"
 #include "scenes/withdraw/withdraw_parts.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/index/ui_switch_child.h"
-#include "ui/text/ui_roll_number.h"
 
 using namespace theme;
 
@@ -19,23 +19,12 @@ constexpr float kInnerWidth = 928;
 constexpr int kTierColumns = 3, kTierRows = 6;
 constexpr const char* kPacketChoices[] = {"100元", "200元", "300元"};
 
-using Format = UIRollNumber::VALUE_TYPE;
-
 // A label whose left edge is `left` from its parent's.
 Node<Text> LeftLabel(const Box& parent, std::string text, TextStyle style, Vec2 size, float left,
                      float down) {
   return parent.Label(std::move(text), style, size)
       .TopLeft(left + size.x / 2, down)
       .Aligned(Align::kLeft);
-}
-
-Node<UIRollNumber> Rolling(const Node<Text>& label, std::string name, std::string pattern,
-                           Format format) {
-  const auto roll = As<UIRollNumber>(label).Named(std::move(name));
-  roll->formatTemplate = std::move(pattern);
-  roll->valueType = format;
-  roll->lerpValue = 0.25f;
-  return roll;
 }
 
 // The room between the header and the banner.
@@ -49,9 +38,11 @@ void AddBalance(UITXPage& window, const Box& column) {
   card.Picture("ui/cash", {182, 156}).Left(160, 4);
   LeftLabel(card, "现金余额", kOnRed.Sized(34), {420, 50}, 280, 66);
   window.cashBigRoll = Rolling(LeftLabel(card, "", {88, kGold, kDarkRed}, {420, 116}, 280, 138),
-                               "cashBigRoll", "{{0}}元", Format::FIXED_2);
-  window.cashRoll = Rolling(LeftLabel(card, "", kOnRed.Sized(32), {420, 48}, 280, 216), "cashRoll",
-                            "提现券 {{0}}", Format::INTEGER);
+                               "{{0}}元", kTwoDecimals)
+                           .Named("cashBigRoll");
+  window.cashRoll = Rolling(LeftLabel(card, "", kOnRed.Sized(32), {420, 48}, 280, 216),
+                            "提现券 {{0}}", kWholeNumber)
+                        .Named("cashRoll");
   card.TextButton("ClickAllTx", "全部提现", kGoldButton, {270, 112})
       .Right(190, 14)
       .Calls(window, &UITXPage::ClickAllTx);
@@ -94,11 +85,13 @@ void AddPackets(UITXPage& window, const Box& column) {
   const Box balance = sheet.Group("packets", {kInnerWidth, 96});
   balance.Picture("ui/red_packet", {70, 88}).Left(40);
   LeftLabel(balance, "红包余额", kHeading.Sized(38), {400, 54}, 96, 28);
-  window.rpRoll = Rolling(LeftLabel(balance, "", kNote, {400, 44}, 96, 72), "rpRoll",
-                          "红包券 {{0}}", Format::INTEGER);
+  window.rpRoll =
+      Rolling(LeftLabel(balance, "", kNote, {400, 44}, 96, 72), "红包券 {{0}}", kWholeNumber)
+          .Named("rpRoll");
   window.rpBigRoll =
       Rolling(balance.Label("", kMoney.Sized(64), {420, 92}).Right(210).Aligned(Align::kRight),
-              "rpBigRoll", "{{0}}元", Format::FIXED_2);
+              "{{0}}元", kTwoDecimals)
+          .Named("rpBigRoll");
 
   const Box line = sheet.Row(20);
   const auto choices = line.Row(14).Named("rpItemGrid");

@@ -7,26 +7,16 @@
 #include "cash/withdraw/ui_withdraw_cash_root_old.h"
 #include "engine/widgets/layout.h"
 #include "scenes/theme/effects.h"
+#include "scenes/theme/rolling.h"
 #include "scenes/withdraw/withdraw_parts.h"
-#include "ui/text/ui_roll_number.h"
 
 namespace theme {
 namespace {
-
-using ValueType = UIRollNumber::VALUE_TYPE;
 
 constexpr int kColumns = 3;
 constexpr float kInnerWidth = kColumns * kTierCardSize.x + (kColumns - 1) * kTierCardSpacing.x;
 constexpr Vec2 kWithdrawButtonSize{520, 120};
 constexpr TextStyle kCaption = kBody.Sized(34);
-
-UIRollNumber& Rolling(const Box& label, std::string format, ValueType type = ValueType::FIXED_2) {
-  auto& number = label.Add<UIRollNumber>();
-  number.valueType = type;
-  number.formatTemplate = std::move(format);
-  number.lerpValue = 0.2f;
-  return number;
-}
 
 // Words that start `in` from the left edge of their parent.
 Node<Text> LeftLabel(const Box& parent, std::string text, TextStyle style, Vec2 size, float in,
@@ -152,13 +142,13 @@ UIWithdrawCashRootOld& TierPanel(const Box& parent) {
   const Box sheet = Sheet(parent, "UIWithdrawCashRootOld");
   auto& panel = sheet.Add<UIWithdrawCashRootOld>();
   const auto amount = Balance(panel, "现金余额", "ui/cash", {105, 90}, "adBtn", "领现金");
-  panel.rnBalanceMoney = Rolling(amount, "{{0}}<size=40>元</size>");
+  panel.rnBalanceMoney = Rolling(amount, "{{0}}<size=40>元</size>", kTwoDecimals);
 
   const Box caption = sheet.Group("caption", {kInnerWidth, 40});
   LeftLabel(caption, "选择提现金额", kCaption, {400, 48}, 8);
   panel.rnBalanceCoin =
       Rolling(caption.Label("", kNote, {480, 48}).Right(248).Aligned(Align::kRight),
-              "可提现 <color=#E8382F>{{0}}</color> 元");
+              "可提现 <color=#E8382F>{{0}}</color> 元", kTwoDecimals);
 
   Cards(panel);
   RowTemplate<UIWithdrawCashItem>(panel, "tier");
@@ -170,7 +160,7 @@ UIWithdrawCashRoot& LevelRatePanel(const Box& parent) {
   const Box sheet = Sheet(parent, "UIWithdrawCashRoot");
   auto& panel = sheet.Add<UIWithdrawCashRoot>();
   const auto amount = Balance(panel, "提现券", "ui/cash", {105, 90}, "btnAd", "领现金");
-  panel.rnBalanceCoin = Rolling(amount, "{{0}}", ValueType::INTEGER);
+  panel.rnBalanceCoin = Rolling(amount, "{{0}}", kWholeNumber);
   panel.txtRoleLv = LevelTag(panel);
 
   const Box caption = sheet.Group("caption", {kInnerWidth, 72});
@@ -201,7 +191,7 @@ UIFWithdrawCashRoot& FalsePanel(const Box& parent) {
   const Box sheet = Sheet(parent, "UIFWithdrawCashRoot");
   auto& panel = sheet.Add<UIFWithdrawCashRoot>();
   const auto amount = Balance(panel, "红包余额", "icon/red_bag", {100, 100}, "adBtn", "领红包");
-  panel.rnBalanceMoney = Rolling(amount, "{{0}}<size=40>元</size>");
+  panel.rnBalanceMoney = Rolling(amount, "{{0}}<size=40>元</size>", kTwoDecimals);
   panel.txtRoleLv = LevelTag(panel);
 
   Cards(panel);
