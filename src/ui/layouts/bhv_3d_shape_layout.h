@@ -1,4 +1,4 @@
-// Stacks the children of its object in shrinking layers. It works at editing time only.
+// Stacks the children of its object in shrinking layers, once, when the scene data is written.
 #pragma once
 
 #include <vector>
