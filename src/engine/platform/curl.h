@@ -24,6 +24,7 @@ class Curl {
     return curl;
   }
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name of a member.
 #define CURL_FUNCTION(name) decltype(&curl_##name) name = Find<decltype(curl_##name)>("curl_" #name)
   CURL_FUNCTION(easy_init);
   CURL_FUNCTION(easy_setopt);

@@ -147,7 +147,7 @@ Raster Framed(const Raster& raster) {
 
   Bitmap framed(width + 2, height + 2);
   for (int y = 0; y < height; ++y) {
-    const auto row = whole.pixels.begin() + (kept.top + y) * whole.width;
+    const auto row = whole.pixels.begin() + std::ptrdiff_t{kept.top + y} * whole.width;
     std::copy_n(row + kept.left, width, &framed.At(1, y + 1));
   }
   SpreadRimColors(framed);

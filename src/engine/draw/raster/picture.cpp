@@ -59,7 +59,7 @@ Bitmap ToBitmap(Owned<SDL_Surface, SDL_FreeSurface> surface) {
   bitmap.width = surface->w;
   bitmap.height = surface->h;
   const auto* pixels = static_cast<const Pixel*>(surface->pixels);
-  bitmap.pixels.assign(pixels, pixels + surface->w * surface->h);
+  bitmap.pixels.assign(pixels, pixels + std::ptrdiff_t{surface->w} * surface->h);
   return bitmap;
 }
 
