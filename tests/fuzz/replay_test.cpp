@@ -27,6 +27,7 @@ void Replay(void (*target)(std::string_view), const char* corpus, int mutations)
 
 TEST(HostileData, StoredRecords) { Replay(fuzz::Records, "records", 2); }
 TEST(HostileData, ServiceAnswers) { Replay(fuzz::Answers, "answers", 2); }
+TEST(HostileData, Json) { Replay(fuzz::Json, "json", 100); }
 TEST(HostileData, Tables) { Replay(fuzz::Csv, "csv", 100); }
 TEST(HostileData, Markup) { Replay(fuzz::Markup, "markup", 20); }
 

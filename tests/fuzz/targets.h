@@ -10,6 +10,8 @@ namespace fuzz {
 void Records(std::string_view input);
 // What the service says to a running game; see game_targets.cpp.
 void Answers(std::string_view input);
+// The readers alone, with no game behind them, so that it runs far more often.
+void Json(std::string_view input);
 // A table, which must also survive being written and read again.
 void Csv(std::string_view input);
 // A text with markup, to be laid out, drawn and typed.

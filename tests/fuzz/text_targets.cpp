@@ -23,7 +23,8 @@ using DorvUtils::EasyCSV::CsvHelper;
 using DorvUtils::EasyCSV::CsvTable;
 
 constexpr Vec2 kBox{600, 200};
-constexpr Vec2 kWindow{540, 960};
+// Small, since it is the layout that is on trial and not the font.
+constexpr Vec2 kWindow{54, 96};
 constexpr int kTypingFrames = 20;
 
 void Require(bool holds, const char* otherwise) {
