@@ -11,7 +11,7 @@
 #include "engine/draw/display.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/image.h"
-#include "engine/draw/raster/owned.h"
+#include "engine/platform/owned.h"
 #include "engine/tween/tween.h"
 #include "probes/report.h"
 

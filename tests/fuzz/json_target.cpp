@@ -34,10 +34,11 @@ void CheckRoundTrips(std::string_view input) {
 
 void Json(std::string_view input) {
   using namespace DorvNative::Ads;
-  CheckRoundTrips<GameSave::SaveData, TimeData, RBSDKWrapper::FRBData, WeChatData, DorvNative::RedPacket::RedpacketData,
-                  simulator::Ledger, CoinsChangeData, CoinChangeBaseData, RewardRateConfig,
-                  WithDrawMissionData, WithDrawMissionFalseData, TxRecordMissionData,
-                  SignTaskListData, ApkInfoListData>(input);
+  CheckRoundTrips<GameSave::SaveData, TimeData, RBSDKWrapper::FRBData, WeChatData,
+                  DorvNative::RedPacket::RedpacketData, simulator::Ledger, CoinsChangeData,
+                  CoinChangeBaseData, RewardRateConfig, WithDrawMissionData,
+                  WithDrawMissionFalseData, TxRecordMissionData, SignTaskListData, ApkInfoListData>(
+      input);
 
   if (const auto save = json::Read<GameSave::SaveData>(input)) {
     const GameSave::SaveData repaired = Repaired(*save);

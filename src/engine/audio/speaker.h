@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "engine/draw/raster/owned.h"
+#include "engine/platform/owned.h"
 
 class Speaker {
  public:

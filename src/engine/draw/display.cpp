@@ -9,10 +9,10 @@
 #include "engine/core/application.h"
 #include "engine/core/error.h"
 #include "engine/draw/draw_list.h"
-#include "engine/draw/raster/owned.h"
 #include "engine/draw/raster/picture.h"
 #include "engine/draw/viewport.h"
 #include "engine/platform/device.h"
+#include "engine/platform/owned.h"
 #include "engine/platform/strings.h"
 
 namespace {

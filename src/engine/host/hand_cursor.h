@@ -3,7 +3,7 @@
 
 #include <SDL_mouse.h>
 
-#include "engine/draw/raster/owned.h"
+#include "engine/platform/owned.h"
 
 // Lives no longer than the display.
 class HandCursor {

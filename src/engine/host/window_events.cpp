@@ -4,8 +4,8 @@
 
 #include "engine/core/application.h"
 #include "engine/draw/display.h"
-#include "engine/draw/raster/owned.h"
 #include "engine/input/input.h"
+#include "engine/platform/owned.h"
 
 namespace {
 

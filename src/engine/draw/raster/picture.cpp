@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "engine/core/error.h"
-#include "engine/draw/raster/owned.h"
+#include "engine/platform/owned.h"
 
 namespace {
 

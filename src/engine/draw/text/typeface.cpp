@@ -9,7 +9,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/global.h"
-#include "engine/draw/raster/owned.h"
+#include "engine/platform/owned.h"
 
 namespace {
 
