@@ -34,7 +34,6 @@ struct Store::State {
   std::optional<StoreFile> file;
   StoreFile::Values values;
   StoreFile::Keys unsaved;
-  bool inTransaction = false;
   bool failing = false;
   std::recursive_mutex mutex;
 
@@ -65,7 +64,7 @@ struct Store::State {
   }
 
   void Save() {
-    if (inTransaction || unsaved.empty()) return;
+    if (unsaved.empty()) return;
     try {
       if (!file && !path.empty()) file.emplace(path);
       if (file) file->Write(unsaved, values);
@@ -170,21 +169,6 @@ void Store::EraseAll() {
   const std::lock_guard lock(state_->mutex);
   for (const auto& [key, value] : state_->values) state_->unsaved.insert(key);
   state_->values.clear();
-  state_->Save();
-}
-
-void Store::Transact(const std::function<void()>& change) {
-  const std::lock_guard lock(state_->mutex);
-  StoreFile::Values before = state_->values;
-  const bool nested = std::exchange(state_->inTransaction, true);
-  try {
-    change();
-  } catch (...) {
-    state_->values = std::move(before);
-    state_->inTransaction = nested;
-    throw;
-  }
-  state_->inTransaction = nested;
   state_->Save();
 }
 

@@ -42,9 +42,7 @@ class Store {
   void Erase(std::string_view key);
   void EraseAll();
 
-  // The writes made by `change` reach the file together or not at all. If it throws they are
   // undone.
-  void Transact(const std::function<void()>& change);
 
   // While the current application lives, the observer hears each value that a store is given:
   // before it is written, and again once the write has returned.

@@ -70,31 +70,15 @@ TEST_F(StoreTest, ValuesKeepTheirKindOverARestart) {
   EXPECT_FALSE(Store::Game().Has("int"));
 }
 
-TEST_F(StoreTest, AKillKeepsEveryReturnedWriteAndNoHalfTransaction) {
+TEST_F(StoreTest, AKillKeepsEveryReturnedWrite) {
   const auto writeAndDie = [this] {
     Store store = Open();
     for (int coins = 1; coins <= 2000; ++coins) store.SetInt("coins", coins);
-    store.Transact([&] {
-      store.SetInt("coins", 0);
-      std::raise(SIGKILL);
-    });
+    std::raise(SIGKILL);
   };
   EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(Open().GetInt("coins"), 2000);
   EXPECT_THAT(logged, testing::IsEmpty());
-}
-
-TEST_F(StoreTest, ATransactionThatThrowsIsUndone) {
-  Store::Game().Transact([] { Store::Game().SetInt("coins", 1); });
-  const auto change = [] {
-    Store::Game().Transact([] { Store::Game().SetInt("coins", 2); });
-    throw Error("no");
-  };
-  EXPECT_THROW(Store::Game().Transact(change), Error);
-  Store::Game().SetInt("level", 3);
-  Restart();
-  EXPECT_EQ(Store::Game().GetInt("coins"), 1);
-  EXPECT_EQ(Store::Game().GetInt("level"), 3);
 }
 
 TEST_F(StoreTest, ADamagedFileIsKeptAsItIsAndTheStoreStartsFresh) {
