@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/core/application.h"
 #include "engine/core/error.h"
 #include "engine/draw/draw_list.h"
@@ -24,6 +28,22 @@ constexpr float kIconPixels = 128;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+// The graphics driver keeps some allocations until the process ends, and unloads its code before
+// the leak check can name it. What it allocates is its own business, not a leak of ours.
+class DriverAllocations {
+ public:
+  DriverAllocations() { CheckLeaks(false); }
+  DriverAllocations(const DriverAllocations&) = delete;
+  ~DriverAllocations() { CheckLeaks(true); }
+
+ private:
+  static void CheckLeaks([[maybe_unused]] bool check) {
+#if defined(__SANITIZE_ADDRESS__)
+    check ? __lsan_enable() : __lsan_disable();
+#endif
+  }
+};
+
 [[noreturn]] void Fail(std::string_view what) {
   throw Error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -31,6 +51,7 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 class Video {
  public:
   explicit Video(bool offscreen) {
+    const DriverAllocations driver;
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -42,7 +63,10 @@ class Video {
     throw Error("there is no display: start it from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
   }
   Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~Video() {
+    const DriverAllocations driver;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 };
 
 SDL_Point WindowSizeFor(const Display::Options& options) {
@@ -113,6 +137,7 @@ void Display::State::UpdateTextures() {
 
 void Display::State::Draw() {
   list.Build(PixelSize());
+  const DriverAllocations driver;
   UpdateTextures();
   const auto quads = list.Geometry().Quads();
   for (int quad = static_cast<int>(indices.size() / 6); quad < std::ssize(quads); ++quad) {
@@ -147,6 +172,7 @@ void Display::Options::ReadSize(const std::string& text) {
 
 Display::Display(const Options& options) : state_(std::make_unique<State>(options.offscreen)) {
   const SDL_Point size = WindowSizeFor(options);
+  const DriverAllocations driver;
   // Asking for OpenGL at once spares the renderer from making the window a second time.
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
     state_->window.reset(SDL_CreateWindow(
@@ -165,7 +191,10 @@ Display::Display(const Options& options) : state_(std::make_unique<State>(option
   if (Application::Exists()) FitScreen();
 }
 
-Display::~Display() = default;
+Display::~Display() {
+  const DriverAllocations driver;
+  state_.reset();
+}
 
 void Display::FitScreen() const { Device::Current().screen = ScreenSizeFor(state_->PixelSize()); }
 
@@ -188,6 +217,7 @@ int Display::RefreshRate() const {
 void Display::Present() {
   FitScreen();
   state_->Draw();
+  const DriverAllocations driver;
   SDL_RenderPresent(state_->renderer.get());
 }
 
@@ -197,6 +227,7 @@ Screenshot Display::Capture() {
   const Vec2 size = state_->PixelSize();
   Screenshot shot{static_cast<int>(size.x), static_cast<int>(size.y)};
   shot.pixels.resize(static_cast<size_t>(shot.width) * shot.height);
+  const DriverAllocations driver;
   if (SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                            shot.pixels.data(), shot.width * 4) != 0) {
     Fail("cannot read the screen");
