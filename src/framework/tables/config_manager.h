@@ -15,6 +15,7 @@ class ConfigManager : public DorvUtils::PersistentSingleton<ConfigManager> {
   // Left empty, it is kFishTableFile.
   TextAsset fishDataText;
   SpritePackageCfg gameResData;
+  std::vector<TextAsset> csvList;  // Further tables that a scene may carry; none is read yet.
 
   static bool hasLoaded();
   static const std::vector<CSVFishData>& fishData();

@@ -13,6 +13,7 @@ class BaseComposeBoard : public Component, public IComposeSave {
   Handle<Object> slotLayout;
   BoardData composeData;
   float refreshDataTimer = 0, extraChestTimer = 0;
+  int _getExtraChestCount = 0;
   int chestOpenRewardCount = 0;  // Best chests that are still waiting for a slot.
 
   // Shared by all boards: the income of a second, the multiplier of offline income, and whether a

@@ -27,6 +27,7 @@ class UILoading : public Component {
   Handle<Object> slider;
   Handle<Image> uiBar;
   float curProgressValue = 0;  // In percent.
+  float durationMax = 3;       // Seconds; the bar keeps its own pace.
   bool isPausing = true;
   bool loadCompleted = false;
 

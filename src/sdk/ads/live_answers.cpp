@@ -71,6 +71,7 @@ void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
   slots.CoinsChanged = WhileAlive(*this, [this](const std::string& text) { OnCoinsChanged(text); });
   slots.RedPacketChanged = WhileAlive(*this, [this](const std::string& text) {
     Log("服务器返回数据：RedPacketChanged: data = {}", text);
+    if (text.empty()) return;
     if (const auto change = ReadAnswer<CoinChangeFalseData>(text)) {
       onRedPacketChangeOfFalse(*change);
     }
@@ -79,7 +80,8 @@ void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
 
 void BVOGetHBManager::OnCoinsChanged(const std::string& text) {
   Log("从sdk获取的CoinsChangeData回调信息(string) {}", text);
-  if (!text.empty()) Device::Current().CopyToClipboard(text);
+  if (text.empty()) return;
+  Device::Current().CopyToClipboard(text);
   const auto change = ReadAnswer<CoinChangeBaseData>(text);
   if (!change) return;
   const auto& [redPackets, coins] = *change;

@@ -188,7 +188,8 @@ TEST_F(LiveAdManagerTest, UnreadableAnswersAreReportedAndDroppedAndTheRestOfTheF
   Ads().GetWithDrawTaskState(Hear("tiers"));
   Ads().GetTxRecord(Hear("records"));
 
-  for (const char* text : {"", "{\"number\":", "7"}) {
+  // The two changes end quietly on an empty text, which only says that nothing changed.
+  for (const auto& [text, reports] : {std::pair{"", 4}, {"{\"number\":", 6}, {"7", 6}}) {
     logged.clear();
     SendCoinChange(text);
     ListenerOf("IRedPacketChangeListener").Call("onRedPacketChange", text);
@@ -199,7 +200,7 @@ TEST_F(LiveAdManagerTest, UnreadableAnswersAreReportedAndDroppedAndTheRestOfTheF
     SendCoinChange(R"({"coinsReward":{}})");
     Frames();
     EXPECT_THAT(TakeHeard(), ElementsAre("coins")) << text;
-    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("unreadable")).Times(6)) << text;
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("unreadable")).Times(reports)) << text;
   }
 
   ListenerOf("ITxRecordCallBack4Kesti").Call("onCallBack", "[]");
