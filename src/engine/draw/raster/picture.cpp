@@ -20,7 +20,7 @@ constexpr float kLongestSide = 4096;
 constexpr size_t kNowhere = std::string_view::npos;
 // A band of rows is worth a thread of its own from about this many pixels.
 constexpr float kPixelsPerBand = 64 * 1024;
-constexpr int kMostBands = 12;
+constexpr int kMostBands = 8;
 
 float BigEndian(std::string_view bytes, size_t at, size_t count) {
   if (at + count > bytes.size()) return 0;
@@ -143,23 +143,30 @@ Bitmap Picture::RasterizeSvg(Vec2 pixels) const {
                                std::clamp(threads, 1, kMostBands));
   if (bands == 1) return ToBitmap(Surface(IMG_LoadSVG_RW(Stream(SvgAt(pixels, 0, height)).get())));
 
-  Bitmap whole(width, height);
-  // False when the bytes turn out to be bad.
+  // Null when the bytes turn out to be bad.
   const auto drawBand = [&](int band) {
     const int top = height * band / bands, rows = height * (band + 1) / bands - top;
-    const Surface surface = InRgba(Surface(IMG_LoadSVG_RW(Stream(SvgAt(pixels, top, rows)).get())));
-    if (!surface || surface->w != width || surface->h != rows) return false;
-    std::copy_n(static_cast<const Pixel*>(surface->pixels), std::ptrdiff_t{width} * rows,
-                &whole.At(0, top));
-    return true;
+    Surface surface = InRgba(Surface(IMG_LoadSVG_RW(Stream(SvgAt(pixels, top, rows)).get())));
+    return surface && surface->w == width && surface->h == rows ? std::move(surface) : Surface();
   };
-  std::vector<std::future<bool>> others;
+  std::vector<std::future<Surface>> others;
   for (int band = 1; band < bands; ++band) {
     others.push_back(std::async(std::launch::async, drawBand, band));
   }
-  bool isWhole = drawBand(0);
-  for (std::future<bool>& other : others) isWhole = other.get() && isWhole;
+  Bitmap whole;
+  whole.pixels.reserve(static_cast<size_t>(width) * height);
+  bool isWhole = true;
+  const auto add = [&](const Surface& rows) {
+    isWhole = isWhole && rows;
+    if (!isWhole) return;
+    const auto* first = static_cast<const Pixel*>(rows->pixels);
+    whole.pixels.insert(whole.pixels.end(), first, first + std::ptrdiff_t{width} * rows->h);
+  };
+  add(drawBand(0));
+  for (std::future<Surface>& other : others) add(other.get());
   if (!isWhole) return {};
+  whole.width = width;
+  whole.height = height;
   return whole;
 }
 
