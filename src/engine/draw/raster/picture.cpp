@@ -19,7 +19,7 @@ namespace {
 constexpr float kLongestSide = 4096;
 constexpr size_t kNowhere = std::string_view::npos;
 // A band of rows is worth a thread of its own from about this many pixels.
-constexpr float kPixelsPerBand = 64 * 1024;
+constexpr float kPixelsPerBand = 32 * 1024;
 constexpr int kMostBands = 8;
 
 float BigEndian(std::string_view bytes, size_t at, size_t count) {
