@@ -46,8 +46,12 @@ Bitmap FromCoverage(const SDL_Surface& surface) {
 
 }  // namespace
 
+// The face is read on a thread of its own, while the window opens.
 struct Typeface::State {
-  // The face is read on a thread of its own, while the window opens.
+  ~State() {
+    if (opening.valid()) font.reset(opening.get());
+  }
+
   TTF_Font* Font() {
     if (opening.valid()) font.reset(opening.get());
     if (!font) throw Error("the font Noto Sans CJK Bold cannot be read");
