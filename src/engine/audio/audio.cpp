@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
@@ -123,6 +124,12 @@ void PlayAtPoint(const AudioClip& clip, Vec3 position, float volume) {
 }
 
 bool OpenSpeaker() { return Global<Mixer>().OpenSpeaker(); }
+
+bool OpenSpeakerOnceLoaded() {
+  if (!MixerLibrary::HasLoaded()) return false;
+  OpenSpeaker();
+  return true;
+}
 
 void ObservePlays(std::function<void(const std::string&)> observer) {
   Global<Mixer>().observer = std::move(observer);

@@ -55,6 +55,9 @@ void PlayAtPoint(const AudioClip& clip, Vec3 position, float volume = 1);
 
 // Connects the sound device, for the host. False, and silence, when there is none.
 bool OpenSpeaker();
+// For a host that must not wait: the speaker's library loads on the side, and the speaker is
+// connected once it has. True when that is done, with a speaker or without.
+bool OpenSpeakerOnceLoaded();
 
 // Hears the path of every clip that starts.
 void ObservePlays(std::function<void(const std::string&)> observer);

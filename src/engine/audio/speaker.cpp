@@ -46,46 +46,55 @@ class Hush {
   int saved_ = dup(STDERR_FILENO);
 };
 
+const MixerLibrary& Mix() { return MixerLibrary::Get(); }
+
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::Open() {
+  try {
+    MixerLibrary::Get();
+  } catch (const Error& error) {
+    ReportWarning(fmt::format("there is no sound: {}", error.what()));
+    return nullptr;
+  }
   // The system's sound libraries complain at length about each device that is not there.
   const Hush hush;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
+  if (Mix().OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
+  Mix().AllocateChannels(kChannels);
   return std::unique_ptr<Speaker>(new Speaker);
 }
 
 Speaker::~Speaker() {
   stream_.reset();
   decoded_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  Mix().CloseAudio();
+  Mix().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Speaker::IsBusy(int channel) const { return Streams(channel) || Mix_Playing(channel) != 0; }
+bool Speaker::IsBusy(int channel) const { return Streams(channel) || Mix().Playing(channel) != 0; }
 
 Mix_Chunk* Speaker::Decoded(const AudioClip& clip) {
   const auto [entry, isNew] = decoded_.try_emplace(clip.Path());
   if (isNew) {
-    entry->second.reset(Mix_LoadWAV_RW(Reader(clip.data_->encoded), /*freesrc=*/1));
-    if (!entry->second) ReportError(fmt::format("cannot play {}: {}", clip.Path(), Mix_GetError()));
+    entry->second.reset(Mix().LoadWAV_RW(Reader(clip.data_->encoded), /*freesrc=*/1));
+    if (!entry->second) ReportError(fmt::format("cannot play {}: {}", clip.Path(), SDL_GetError()));
   }
   return entry->second.get();
 }
 
 // The mixer has one stream, which loops without a gap.
 bool Speaker::StartStream(int channel, const AudioClip& clip, float volume) {
-  Mix_Music* music = stream_ ? nullptr : Mix_LoadMUS_RW(Reader(clip.data_->encoded), /*freesrc=*/1);
+  Mix_Music* music =
+      stream_ ? nullptr : Mix().LoadMUS_RW(Reader(clip.data_->encoded), /*freesrc=*/1);
   if (!music) return false;
-  stream_ = Stream{channel, clip, Owned<Mix_Music, Mix_FreeMusic>(music)};
+  stream_ = Stream{channel, clip, Owned<Mix_Music, FreeMixMusic>(music)};
   SetVolume(channel, volume);
-  Mix_PlayMusic(music, /*loops=*/-1);
+  Mix().PlayMusic(music, /*loops=*/-1);
   return true;
 }
 
@@ -94,17 +103,17 @@ void Speaker::Play(int channel, const AudioClip& clip, bool loop, float volume, 
   Mix_Chunk* samples = Decoded(clip);
   if (!samples) return;
   SetVolume(channel, volume);
-  Mix_SetPanning(channel, Scaled(1 - pan, kLoudestSide), Scaled(1 + pan, kLoudestSide));
-  Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+  Mix().SetPanning(channel, Scaled(1 - pan, kLoudestSide), Scaled(1 + pan, kLoudestSide));
+  Mix().PlayChannel(channel, samples, loop ? -1 : 0);
 }
 
 void Speaker::SetVolume(int channel, float volume) {
   const int level = Scaled(volume, MIX_MAX_VOLUME);
-  if (Streams(channel)) Mix_VolumeMusic(level);
-  Mix_Volume(channel, level);
+  if (Streams(channel)) Mix().VolumeMusic(level);
+  Mix().Volume(channel, level);
 }
 
 void Speaker::Stop(int channel) {
   if (Streams(channel)) stream_.reset();
-  Mix_HaltChannel(channel);
+  Mix().HaltChannel(channel);
 }

@@ -1,14 +1,13 @@
 // The sound device: a fixed number of channels, each playing one clip.
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/platform/owned.h"
 
 class Speaker {
@@ -31,7 +30,7 @@ class Speaker {
   struct Stream {
     int channel;
     AudioClip clip;  // Keeps the bytes alive.
-    Owned<Mix_Music, Mix_FreeMusic> music;
+    Owned<Mix_Music, FreeMixMusic> music;
   };
 
   Speaker() = default;
@@ -39,6 +38,6 @@ class Speaker {
   bool StartStream(int channel, const AudioClip& clip, float volume);
   bool Streams(int channel) const { return stream_ && stream_->channel == channel; }
 
-  std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> decoded_;
+  std::map<std::string, Owned<Mix_Chunk, FreeMixChunk>> decoded_;
   std::optional<Stream> stream_;
 };

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -78,9 +79,17 @@ SDL_Point WindowSizeFor(const Display::Options& options) {
   return {width, width * kUsualSize.y / kUsualSize.x};
 }
 
-void SetIcon(SDL_Window* window, const Sprite& icon) {
-  if (!icon) return;
-  Bitmap bitmap = icon.Source().Rasterize(kIconPixels / icon.NativeSize().x);
+// It is drawn while the window opens.
+std::future<Bitmap> DrawIcon(const std::string& name) {
+  const Sprite icon = Sprite::Load(name);
+  if (!icon) return {};
+  return std::async(std::launch::async,
+                    [icon] { return icon.Source().Rasterize(kIconPixels / icon.NativeSize().x); });
+}
+
+void SetIcon(SDL_Window* window, std::future<Bitmap> icon) {
+  if (!icon.valid()) return;
+  Bitmap bitmap = icon.get();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width,
                                                            bitmap.height, 32, bitmap.width * 4,
                                                            SDL_PIXELFORMAT_RGBA32));
@@ -172,6 +181,7 @@ void Display::Options::ReadSize(const std::string& text) {
 
 Display::Display(const Options& options) : state_(std::make_unique<State>(options.offscreen)) {
   const SDL_Point size = WindowSizeFor(options);
+  std::future<Bitmap> icon = options.icon.empty() ? std::future<Bitmap>() : DrawIcon(options.icon);
   const DriverAllocations driver;
   // Asking for OpenGL at once spares the renderer from making the window a second time.
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
@@ -187,7 +197,7 @@ Display::Display(const Options& options) : state_(std::make_unique<State>(option
   if (!state_->renderer) Fail("cannot draw in the window; check the graphics driver");
 
   if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
-  if (!options.icon.empty()) SetIcon(window, Sprite::Load(options.icon));
+  SetIcon(window, std::move(icon));
   if (Application::Exists()) FitScreen();
 }
 

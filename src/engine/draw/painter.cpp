@@ -79,7 +79,12 @@ void Painter::ApplyShine(const Shine& shine, float alpha, const Sighting& sighti
   const float across = extent.x + extent.y;
   const float halfWidth = across * shine.width / 2;
   if (halfWidth <= 0) return;
-  const float travelled = (shine.Progress() - 0.5f) * (across + 2 * halfWidth);
+  const float path = across + 2 * halfWidth;
+  // Just after it sets out and just before it is gone, the band shows too faintly to be seen, and
+  // painting it would cost a white copy of the picture.
+  const float depth = std::min(shine.Progress(), 1 - shine.Progress()) * path / halfWidth;
+  if (!(alpha * kShineAlpha * std::min(depth, 1.0f) > kInvisible)) return;
+  const float travelled = (shine.Progress() - 0.5f) * path;
   const Vec2 brightest = sighting.rect.Center() + kShineDirection * travelled;
   for (const float side : {-1.0f, 1.0f}) {
     HalfPlane ramp = HalfPlane::Through(brightest, kShineDirection * side / halfWidth);

@@ -77,7 +77,9 @@ void RunHost(const HostOptions& options, const Action& launch) {
   Typeface::Current();
   Display display(options.display);
   LendDesktop(Device::Current());
-  if (!options.mute) audio::OpenSpeaker();
+  // The sound library loads once the first frame is shown. What starts to sound before the speaker
+  // is connected is heard from then on.
+  bool needsSpeaker = !options.mute;
   launch();
 
   Pacer pacer;
@@ -88,8 +90,11 @@ void RunHost(const HostOptions& options, const Action& launch) {
     ForwardWindowEvents(display);
     display.FitScreen();
     app.Frame(seconds);
-    if (app.HasQuit() || display.IsMinimized()) continue;
-    cursor.Update();
-    display.Present();
+    if (app.HasQuit()) continue;
+    if (!display.IsMinimized()) {
+      cursor.Update();
+      display.Present();
+    }
+    if (needsSpeaker) needsSpeaker = !audio::OpenSpeakerOnceLoaded();
   }
 }

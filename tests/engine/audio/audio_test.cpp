@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <span>
+#include <thread>
 
 #include "engine/core/resources.h"
 #include "support/engine_test.h"
@@ -111,6 +112,20 @@ TEST_F(Audio, MuteVolumeAndStopReachWhatIsSounding) {
 
   audio::PlayAtPoint(AudioClip::Load(kMusic), {0, 500, 0});
   EXPECT_THAT(Listen(), ElementsAre(testing::Gt(0), 0));
+}
+
+// As the host has it: the first frames go by while the sound library loads.
+TEST_F(Audio, WhatStartsBeforeTheSpeakerIsHeardOnceItOpens) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  source.clip = AudioClip::Load(kMusic);
+  source.loop = true;
+  source.Play();
+  Wait(0.1f);
+  for (int tries = 0; !audio::OpenSpeakerOnceLoaded(); ++tries) {
+    ASSERT_LT(tries, 1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(Listen()[0], 0);
 }
 
 TEST_F(Audio, EveryClipLoadsLeavesHeadroomAndHasNoClickAtItsEnds) {

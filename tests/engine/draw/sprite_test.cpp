@@ -66,6 +66,25 @@ TEST_F(SpriteTest, WhatIsMissingIsReportedByName) {
                                         HasSubstr("atlas \"nothing\"")));
 }
 
+// Large enough to be drawn in bands of rows, and its edge crosses every one of them.
+TEST_F(SpriteTest, ALargeDrawingKeepsEveryRowInItsPlace) {
+  const Sprite triangle = Sprite::Decode(R"(<svg width="1000" height="1000" viewBox="0 0 100 100">)"
+                                         R"(<path d="M0 0H100L0 100Z" fill="#F00"/></svg>)");
+  const Bitmap bitmap = triangle.Source().Rasterize(1);
+  ASSERT_EQ(bitmap.width, 1000);
+  ASSERT_EQ(bitmap.height, 1000);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const int edge = bitmap.width - y;
+    if (edge > 2) {
+      ASSERT_EQ(bitmap.At(edge - 3, y).r, 255) << y;
+      ASSERT_EQ(bitmap.At(edge - 3, y).a, 255) << y;
+    }
+    if (edge + 2 < bitmap.width) {
+      ASSERT_EQ(bitmap.At(edge + 2, y).a, 0) << y;
+    }
+  }
+}
+
 TEST_F(SpriteTest, DecodesGoodBytesAndRefusesBadOrHugeOnes) {
   const std::string file = dataDir.Path() + "/two.png";
   Screenshot{2, 1, {0xFF0000, 0x0000FF}}.SavePng(file);

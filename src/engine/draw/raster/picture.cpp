@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <glm/common.hpp>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/platform/owned.h"
@@ -15,6 +18,9 @@ namespace {
 
 constexpr float kLongestSide = 4096;
 constexpr size_t kNowhere = std::string_view::npos;
+// A band of rows is worth a thread of its own from about this many pixels.
+constexpr float kPixelsPerBand = 32 * 1024;
+constexpr int kMostBands = 8;
 
 float BigEndian(std::string_view bytes, size_t at, size_t count) {
   if (at + count > bytes.size()) return 0;
@@ -50,10 +56,17 @@ std::istringstream Attribute(std::string_view tag, std::string_view name) {
   return {};
 }
 
-Bitmap ToBitmap(Owned<SDL_Surface, SDL_FreeSurface> surface) {
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+Surface InRgba(Surface surface) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
+  return surface;
+}
+
+Bitmap ToBitmap(Surface surface) {
+  surface = InRgba(std::move(surface));
   if (!surface) return {};
   Bitmap bitmap;
   bitmap.width = surface->w;
@@ -108,23 +121,60 @@ Picture Picture::Part(std::string_view name) const {
 }
 
 // The root becomes a group under a new one, so that each axis lands on a whole number of pixels.
-std::string Picture::SvgAt(Vec2 pixels) const {
+// The band of rows from `top` down is all that is drawn.
+std::string Picture::SvgAt(Vec2 pixels, int top, int rows) const {
   const std::string_view svg = bytes_;
   const std::string_view tag = svg.substr(attributes_, content_ - attributes_);
   Rect view{{0, 0}, size_};
   Attribute(tag, "viewBox") >> view.min.x >> view.min.y >> view.size.x >> view.size.y;
   const Vec2 scale = pixels / glm::max(view.size, 1.0f);
-  return fmt::format(
-      R"svg(<svg width="{}" height="{}"><g transform="scale({},{}) translate({},{})"><g{})svg",
-      pixels.x, pixels.y, scale.x, scale.y, -view.min.x, -view.min.y, svg.substr(attributes_));
+  return fmt::format(R"svg(<svg width="{}" height="{}"><g transform="translate(0,{})">)svg"
+                     R"svg(<g transform="scale({},{}) translate({},{})"><g{})svg",
+                     pixels.x, rows, -top, scale.x, scale.y, -view.min.x, -view.min.y,
+                     svg.substr(attributes_));
+}
+
+// A large SVG takes long enough to keep a start or an opening waiting, so its bands of rows are
+// drawn at once, on threads of their own.
+Bitmap Picture::RasterizeSvg(Vec2 pixels) const {
+  const int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
+  const int threads = static_cast<int>(std::thread::hardware_concurrency());
+  const int bands = std::clamp(static_cast<int>(pixels.x * pixels.y / kPixelsPerBand), 1,
+                               std::clamp(threads, 1, kMostBands));
+  if (bands == 1) return ToBitmap(Surface(IMG_LoadSVG_RW(Stream(SvgAt(pixels, 0, height)).get())));
+
+  // Null when the bytes turn out to be bad.
+  const auto drawBand = [&](int band) {
+    const int top = height * band / bands, rows = height * (band + 1) / bands - top;
+    Surface surface = InRgba(Surface(IMG_LoadSVG_RW(Stream(SvgAt(pixels, top, rows)).get())));
+    return surface && surface->w == width && surface->h == rows ? std::move(surface) : Surface();
+  };
+  std::vector<std::future<Surface>> others;
+  for (int band = 1; band < bands; ++band) {
+    others.push_back(std::async(std::launch::async, drawBand, band));
+  }
+  Bitmap whole;
+  whole.pixels.reserve(static_cast<size_t>(width) * height);
+  bool isWhole = true;
+  const auto add = [&](const Surface& rows) {
+    isWhole = isWhole && rows;
+    if (!isWhole) return;
+    const auto* first = static_cast<const Pixel*>(rows->pixels);
+    whole.pixels.insert(whole.pixels.end(), first, first + std::ptrdiff_t{width} * rows->h);
+  };
+  add(drawBand(0));
+  for (std::future<Surface>& other : others) add(other.get());
+  if (!isWhole) return {};
+  whole.width = width;
+  whole.height = height;
+  return whole;
 }
 
 Bitmap Picture::Rasterize(float scale) const {
-  using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
   const bool isSvg = content_ > 0;
   const float mostScale = isSvg ? (kLongestSide - 2) / std::max(size_.x, size_.y) : 1;
   const Vec2 pixels = glm::max(glm::round(size_ * std::min(scale, mostScale)), 1.0f);
-  if (isSvg) return ToBitmap(Surface(IMG_LoadSVG_RW(Stream(SvgAt(pixels)).get())));
+  if (isSvg) return RasterizeSvg(pixels);
 
   Bitmap whole = ToBitmap(Surface(IMG_Load_RW(Stream(bytes_).get(), 0)));
   if (Vec2(whole.width, whole.height) != size_) return {};

@@ -28,7 +28,8 @@ class Picture {
 
  private:
   void ReadSvgHeader();
-  std::string SvgAt(Vec2 pixels) const;
+  std::string SvgAt(Vec2 pixels, int top, int rows) const;
+  Bitmap RasterizeSvg(Vec2 pixels) const;
 
   std::string bytes_;
   std::uint64_t id_;

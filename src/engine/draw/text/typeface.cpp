@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -44,13 +46,24 @@ Bitmap FromCoverage(const SDL_Surface& surface) {
 
 }  // namespace
 
+// The face is read on a thread of its own, while the window opens.
 struct Typeface::State {
-  TTF_Font* At(int emPixels) {
-    if (std::exchange(size, emPixels) != emPixels) TTF_SetFontSize(font.get(), emPixels);
+  ~State() {
+    if (opening.valid()) font.reset(opening.get());
+  }
+
+  TTF_Font* Font() {
+    if (opening.valid()) font.reset(opening.get());
+    if (!font) throw Error("the font Noto Sans CJK Bold cannot be read");
     return font.get();
+  }
+  TTF_Font* At(int emPixels) {
+    if (std::exchange(size, emPixels) != emPixels) TTF_SetFontSize(Font(), emPixels);
+    return Font();
   }
 
   Library library;
+  std::future<TTF_Font*> opening;
   Owned<TTF_Font, TTF_CloseFont> font;
   int size = kMeasuringSize;
   std::unordered_map<char32_t, float> advances;
@@ -59,19 +72,23 @@ struct Typeface::State {
 Typeface& Typeface::Current() { return Global<Typeface>(); }
 
 Typeface::Typeface() : state_(std::make_unique<State>()) {
-  for (const char* file : kFontFiles) {
-    state_->font.reset(TTF_OpenFontIndex(file, kMeasuringSize, kSimplifiedChineseFace));
-    if (state_->font) break;
-  }
-  if (!state_->font) {
+  const auto file = std::ranges::find_if(kFontFiles, [](const char* path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+  });
+  if (file == std::end(kFontFiles)) {
     throw Error("the font Noto Sans CJK Bold is missing: install the package fonts-noto-cjk");
   }
-  TTF_SetFontHinting(state_->font.get(), TTF_HINTING_NONE);
+  state_->opening = std::async(std::launch::async, [path = *file] {
+    TTF_Font* font = TTF_OpenFontIndex(path, kMeasuringSize, kSimplifiedChineseFace);
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return font;
+  });
 }
 
 Typeface::~Typeface() = default;
 
-bool Typeface::Has(char32_t code) const { return TTF_GlyphIsProvided32(state_->font.get(), code); }
+bool Typeface::Has(char32_t code) const { return TTF_GlyphIsProvided32(state_->Font(), code); }
 
 float Typeface::Advance(char32_t code) {
   if (code >= kFirstIdeograph && code <= kLastIdeograph) return 1;
