@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <limits>
 
 #include "engine/core/error.h"
 #include "engine/core/global.h"
@@ -26,9 +27,10 @@ namespace {
 
 Mat4 WorldMatrixIn(const Object& object, const Mat4& parent, const Rect& parentRect) {
   if (object.localRotation != Quat{1, 0, 0, 0}) return parent * object.LocalMatrixIn(parentRect);
-  const Vec3 scale = object.localScale;
+  const Vec3 scale = object.localScale, at = object.LocalPositionIn(parentRect);
+  // As parent * vec4(at, 1), summed in the same order, without a call that glm leaves out of line.
   return {parent[0] * scale.x, parent[1] * scale.y, parent[2] * scale.z,
-          parent * glm::vec4(object.LocalPositionIn(parentRect), 1)};
+          (parent[0] * at.x + parent[1] * at.y) + (parent[2] * at.z + parent[3])};
 }
 
 void ScaleAbout(Mat4& matrix, Vec2 point, float scale) {
@@ -45,18 +47,34 @@ void DrawList::Build(Vec2 windowSize) {
   screenToPixels_ = {{viewport.scale, 0}, {0, -viewport.scale}, {screen.min.x, screen.max.y}};
   hasCamera_ = Camera::Main() != nullptr;
 
-  sightings_.clear();
-  order_.clear();
-  for (const Object* root : Stage::Current().Roots()) {
-    for (const Object& object : root->ChildView()) Visit(object, {.clip = screen});
-  }
-  if (!std::ranges::is_sorted(order_)) std::ranges::sort(order_);
-
   mesh_.Clear();
   textures_.BeginFrame(viewport.scale);
   Painter painter(mesh_, textures_, viewport.scale, screen);
-  for (const auto& entry : order_) AtBoundary([&] { painter.Paint(sightings_[entry.second]); });
+  // What the walk has just read is still at hand, so a frame in order is painted as it is walked.
+  if (isInOrder_) {
+    painter_ = &painter;
+    lastOrder_ = std::numeric_limits<int>::min();
+    Walk(screen);
+    painter_ = nullptr;
+  }
+  // Otherwise, or when the order has just broken, it is walked again and sorted.
+  if (!isInOrder_) {
+    painter_ = nullptr;
+    mesh_.Clear();
+    sightings_.clear();
+    order_.clear();
+    Walk(screen);
+    isInOrder_ = std::ranges::is_sorted(order_);
+    if (!isInOrder_) std::ranges::sort(order_);
+    for (const auto& entry : order_) AtBoundary([&] { painter.Paint(sightings_[entry.second]); });
+  }
   PaintDebugLines(painter, screen);
+}
+
+void DrawList::Walk(const PixelBox& screen) {
+  for (const Object* root : Stage::Current().Roots()) {
+    for (const Object& object : root->ChildView()) Visit(object, {.clip = screen});
+  }
 }
 
 void DrawList::Visit(const Object& object, const Branch& parent) {
@@ -82,11 +100,21 @@ void DrawList::Visit(const Object& object, const Branch& parent) {
   for (const Component& component : object.ComponentView()) {
     const Graphic* graphic = component.IsLive() ? component.AsGraphic() : nullptr;
     if (!graphic || graphic->color.a <= 0) continue;
-    order_.emplace_back(look.canvas ? look.canvas->sortingOrder : graphic->sortingOrder,
-                        sightings_.size());
-    sightings_.push_back({graphic, branch.rect, ToPixels(branch), branch.clip, look});
+    See({graphic, branch.rect, ToPixels(branch), branch.clip, look},
+        look.canvas ? look.canvas->sortingOrder : graphic->sortingOrder);
   }
   for (const Object& child : object.ChildView()) Visit(child, branch);
+}
+
+void DrawList::See(const Sighting& sighting, int sortingOrder) {
+  if (!painter_) {
+    order_.emplace_back(sortingOrder, sightings_.size());
+    sightings_.push_back(sighting);
+    return;
+  }
+  if (sortingOrder < lastOrder_) isInOrder_ = false;
+  lastOrder_ = sortingOrder;
+  if (isInOrder_) AtBoundary([&] { painter_->Paint(sighting); });
 }
 
 Placement DrawList::ToPixels(const Branch& branch) const {

@@ -21,12 +21,21 @@ class DrawList {
  private:
   struct Branch;
 
+  void Walk(const PixelBox& screen);
   void Visit(const Object& object, const Branch& parent);
+  // Paints the graphic at once or keeps it for sorting, as the walk goes.
+  void See(const Sighting& sighting, int sortingOrder);
   Placement ToPixels(const Branch& branch) const;
   void PaintDebugLines(Painter& painter, const PixelBox& screen) const;
 
   Placement screenToPixels_;
   bool hasCamera_ = false;
+  // Whether the last frame's graphics came in their sorting order, as the tree walk found them.
+  bool isInOrder_ = true;
+  // Set while a walk paints as it goes.
+  Painter* painter_ = nullptr;
+  int lastOrder_ = 0;
+  // Only for a frame out of order.
   std::vector<Sighting> sightings_;
   // The sorting order and the index of each sighting.
   std::vector<std::pair<int, size_t>> order_;

@@ -25,10 +25,13 @@ float GraynessOf(const Material& material) {
 
 // The alpha of a coat under one that takes `share` of `alpha`, so that together they have `alpha`.
 float AlphaBeneath(float alpha, float share) {
+  if (share <= 0) return alpha;
   return share >= 1 ? 0 : alpha * (1 - share) / (1 - alpha * share);
 }
 
 }  // namespace
+
+const Painter::Coat Painter::kPlainCoat;
 
 Placement Placement::Of(Vec2 origin, float degrees, Vec2 scale) {
   const Vec2 along(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
@@ -41,9 +44,10 @@ void Painter::Paint(const Sighting& sighting) {
   toPixels_ = sighting.toPixels;
   clip_ = sighting.clip;
   outline_ = look.outline;
-  color_ = material ? sighting.graphic->color * material->color : sighting.graphic->color;
-  const float alpha = std::min(look.alpha * color_.a, 1.0f);
-  color_.a = 1;
+  const Color color =
+      material ? sighting.graphic->color * material->color : sighting.graphic->color;
+  const float alpha = std::min(look.alpha * color.a, 1.0f);
+  color_ = color.WithAlpha(1);
 
   float gray = std::max(look.gray, material ? GraynessOf(*material) : 0), flat = 0;
   if (const ColorEffect* effect = look.colorEffect) {
@@ -68,9 +72,10 @@ void Painter::Paint(const Sighting& sighting) {
 
 void Painter::Apply(const Coat& coat, const Sighting& sighting) {
   if (!(coat.alpha > kInvisible)) return;
-  coat_ = coat;
+  coat_ = &coat;
   cuts_.reset();
   sighting.graphic->Paint(*this, sighting.rect);
+  coat_ = &kPlainCoat;
 }
 
 // The band is two ramps that meet at its brightest line.
@@ -93,15 +98,16 @@ void Painter::ApplyShine(const Shine& shine, float alpha, const Sighting& sighti
   }
 }
 
-Pixel Painter::Shade(Color color) const {
-  if (coat_.tone == Tone::kWhite) color = coat_.flat.WithAlpha(coat_.flat.a * color.a);
-  if (coat_.tone == Tone::kGray) {
-    color.r = color.g = color.b = Brightness(color.r, color.g, color.b);
+Pixel Painter::Shade(const Color& color) const {
+  Color shown = color;
+  if (coat_->tone == Tone::kWhite) shown = coat_->flat.WithAlpha(coat_->flat.a * color.a);
+  if (coat_->tone == Tone::kGray) {
+    shown.r = shown.g = shown.b = Brightness(shown.r, shown.g, shown.b);
   }
   const auto byte = [](float share) {
     return static_cast<std::uint8_t>(share > 0 ? std::min(share, 1.0f) * 255 + 0.5f : 0);
   };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a * coat_.alpha)};
+  return {byte(shown.r), byte(shown.g), byte(shown.b), byte(shown.a * coat_->alpha)};
 }
 
-Pixel Painter::ShadeTinted(Color tint) const { return Shade(color_ * tint); }
+Pixel Painter::ShadeTinted(const Color& tint) const { return Shade(color_ * tint); }

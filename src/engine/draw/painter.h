@@ -104,8 +104,10 @@ class Painter {
 
   void Apply(const Coat& coat, const Sighting& sighting);
   void ApplyShine(const Shine& shine, float alpha, const Sighting& sighting);
-  Pixel Shade(Color color) const;
-  Pixel ShadeTinted(Color tint = kWhite) const;
+  // Colours go by reference: by value, one travels in two halves and stalls the load that joins
+  // them.
+  Pixel Shade(const Color& color) const;
+  Pixel ShadeTinted(const Color& tint = kWhite) const;
 
   float SquaredZoom(const Placement& toPixels) const;
   const Patch& PatchOf(const Sprite& sprite, Vec2 drawnSize, const Placement& toPixels);
@@ -124,6 +126,9 @@ class Painter {
   PixelBox clip_;
   Color color_;
   const Outline* outline_ = nullptr;
-  Coat coat_;
+  // The coat that Apply is applying. It stays with Apply's caller: copying it cost more than the
+  // rest of a plain sprite.
+  static const Coat kPlainCoat;
+  const Coat* coat_ = &kPlainCoat;
   std::optional<std::array<HalfPlane, 2>> cuts_;
 };

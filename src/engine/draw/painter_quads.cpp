@@ -75,7 +75,7 @@ bool Painter::FillsScreen(const Rect& rect, const Placement& toPixels) const {
   constexpr float kRounding = 0.01f;
   const PixelBox screen{screen_.min + kRounding, screen_.max - kRounding};
   const bool isUpright = toPixels.x.y == 0 && toPixels.y.x == 0;
-  return isUpright && !cuts_ && !coat_.ramp && clip_.Holds(screen) &&
+  return isUpright && !cuts_ && !coat_->ramp && clip_.Holds(screen) &&
          PixelBox::Around(rect, toPixels).Holds(screen);
 }
 
@@ -86,7 +86,7 @@ void Painter::AddQuad(int texture, const Rect& uv, const Rect& rect, const Place
   if (texture == Patch::kBlank || color.a == 0 || !box.Meets(clip_)) return;
 
   const bool isInside = clip_.Holds(box);
-  if (isInside && !cuts_ && !coat_.ramp) {
+  if (isInside && !cuts_ && !coat_->ramp) {
     return mesh_.Add(texture, QuadOf(rect, toPixels, uv, color));
   }
 
@@ -94,7 +94,7 @@ void Painter::AddQuad(int texture, const Rect& uv, const Rect& rect, const Place
   if (cuts_) {
     for (const HalfPlane& cut : *cuts_) polygon.KeepOnly(cut);
   }
-  if (coat_.ramp) polygon.FadeAlong(*coat_.ramp);
+  if (coat_->ramp) polygon.FadeAlong(*coat_->ramp);
   for (Vertex& corner : polygon.Corners()) corner.position = toPixels_ * corner.position;
   if (!isInside) polygon.KeepInside(clip_);
   polygon.AddTo(mesh_, texture);

@@ -71,9 +71,9 @@ const Patch& Painter::PatchOf(const Sprite& sprite, Vec2 drawnSize, const Placem
   const int level = std::clamp(LevelFor(Squared(scale), SquaredZoom(toPixels)), kLowestLevel,
                                picture.IsSoft() ? 0 : kHighestLevel);
   const std::uint64_t key = picture.Id() << 10 | (level - kLowestLevel) << 4 |
-                            static_cast<int>(coat_.tone) << 2 | kSpriteKey;
+                            static_cast<int>(coat_->tone) << 2 | kSpriteKey;
   return textures_.Get(key, [&] {
-    return Raster{Toned(picture.Rasterize(ScaleOf(level) * pixelsPerUnit_), coat_.tone)};
+    return Raster{Toned(picture.Rasterize(ScaleOf(level) * pixelsPerUnit_), coat_->tone)};
   });
 }
 

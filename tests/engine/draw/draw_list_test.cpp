@@ -74,6 +74,23 @@ TEST_F(DrawListTest, OnlyASolidPictureOverTheWholeScreenDropsWhatIsBehindIt) {
   }
 }
 
+TEST_F(DrawListTest, FollowsTheSortingOrderAsItChangesFromFrameToFrame) {
+  Object& left = AddImage(canvas, {{0, 0}, {100, 100}}, nullptr).object();
+  AddImage(canvas, {{500, 0}, {100, 100}}, nullptr);
+  Canvas& raised = left.Add<Canvas>();
+  // Each frame's order, and whether the left one then comes last.
+  const std::pair<int, bool> frames[] = {{0, false}, {1, true},  {1, true},
+                                         {0, false}, {0, false}, {1, true}};
+  for (const auto& [order, isLeftLast] : frames) {
+    raised.sortingOrder = order;
+    Draw();
+    const auto quads = list.Geometry().Quads();
+    ASSERT_EQ(quads.size(), 2) << order;
+    EXPECT_EQ(quads.back().front().position.x < quads.front().front().position.x, isLeftLast)
+        << order;
+  }
+}
+
 TEST(TextureCache, MakesRoomFromWhatIsIdleAndNeverOverlapsWhatIsNot) {
   const auto square = [](int side) {
     return [side] { return Raster{Bitmap(side, side, {.a = 255})}; };

@@ -25,6 +25,7 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
   pixelsPerUnit_ = pixelsPerUnit;
   const int height = PageHeightFor(pixelsPerUnit);
   entries_.clear();
+  last_ = nullptr;
   page_ = PageSpace(height);
   textures_ = {{PageSpace::kWidth, height}};
 }
@@ -72,6 +73,7 @@ int TextureCache::TakeOwnTexture(int width, int height) {
 }
 
 void TextureCache::Evict(bool fromPage, int idleFrames) {
+  last_ = nullptr;
   std::erase_if(entries_, [&](const auto& keyed) {
     const Entry& entry = keyed.second;
     const int texture = entry.patch.texture;

@@ -33,16 +33,25 @@ class TextureCache {
     Bitmap bitmap;
   };
 
+  TextureCache() = default;
+  // A copy would remember an entry of the original.
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
   // Starts afresh when the scale has changed, since nothing has the right size any more.
   void BeginFrame(float pixelsPerUnit);
 
   // Good until the next frame begins. `make` returns the Raster, if the key is not known.
   template <class Make>
   const Patch& Get(std::uint64_t key, Make make) {
-    const auto found = entries_.find(key);
-    Entry& entry = found != entries_.end() ? found->second : Add(key, make());
-    entry.lastDrawn = frame_;
-    return entry.patch;
+    // Most frames ask for the same raster many times in a row.
+    if (!last_ || lastKey_ != key) {
+      const auto found = entries_.find(key);
+      last_ = found != entries_.end() ? &found->second : &Add(key, make());
+      lastKey_ = key;
+    }
+    last_->lastDrawn = frame_;
+    return last_->patch;
   }
 
   const std::vector<Size>& Textures() const { return textures_; }
@@ -66,6 +75,9 @@ class TextureCache {
   float pixelsPerUnit_ = 0;
   long long frame_ = 0;
   std::unordered_map<std::uint64_t, Entry> entries_;
+  // What Get found last. Only an eviction or a fresh start removes entries.
+  std::uint64_t lastKey_ = 0;
+  Entry* last_ = nullptr;
   PageSpace page_;
   std::vector<Size> textures_;
   std::vector<Upload> uploads_;
