@@ -72,10 +72,14 @@ void Painter::Paint(const Sighting& sighting) {
 
 void Painter::Apply(const Coat& coat, const Sighting& sighting) {
   if (!(coat.alpha > kInvisible)) return;
+  // The coat is the caller's, so it is let go however the graphic's painting ends.
   coat_ = &coat;
+  const struct Wearing {
+    const Coat*& worn;
+    ~Wearing() { worn = &kPlainCoat; }
+  } wearing{coat_};
   cuts_.reset();
   sighting.graphic->Paint(*this, sighting.rect);
-  coat_ = &kPlainCoat;
 }
 
 // The band is two ramps that meet at its brightest line.
