@@ -60,6 +60,10 @@ bool IsKeptInLedger(std::string_view key) {
   return key == "coins" || key == "redPackets" || key == "level";
 }
 
+void ObserveVideos(std::function<void(const VideoNews&)> observer) {
+  Global<VideoObserver>().observer = std::move(observer);
+}
+
 void SendRelogin() { Installed().service->AskForRelogin(); }
 void SendLogout() { Installed().service->LogOut(); }
 void SendKitMessage(int code) { Installed().kit->Send(code); }

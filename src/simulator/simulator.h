@@ -4,6 +4,7 @@
 // Everything here is for the main thread.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,22 @@ void SendKitError(std::string message);
 
 // As of now, with the day turned if midnight has passed.
 Ledger ReadLedger();
+
+// What became of a rewarded video that the game asked for, told as it happens, so that a trial can
+// hold each payment of the game to a video that was watched for it.
+struct VideoNews {
+  enum class Step { kAsked, kWatched, kUnwatched };
+
+  // Counts the requests of a run from 1.
+  int video = 0;
+  Step step = Step::kAsked;
+  bool paysCoins = false, paysPacket = false;
+  // What a watched video has put into the ledger.
+  int coins = 0, redPackets = 0;
+};
+// While the current application lives; set it before the game starts. A video that is silent or
+// replaced by the next is asked for and never heard of again.
+void ObserveVideos(std::function<void(const VideoNews&)> observer);
 
 // The latest requests that have no other effect here, such as analytics events, shares and app
 // launches, oldest first, as "share(https://example.org, 1)".

@@ -5,7 +5,10 @@
 #include <fmt/ranges.h>
 
 #include <deque>
+#include <functional>
 #include <tuple>
+
+#include "engine/core/global.h"
 
 #include "simulator/adverts/adverts.h"
 #include "simulator/adverts/video_player.h"
@@ -13,8 +16,17 @@
 #include "simulator/phone/courier.h"
 #include "simulator/phone/settings.h"
 #include "simulator/phone/timeline.h"
+#include "simulator/simulator.h"
 
 namespace simulator {
+
+struct VideoObserver {
+  std::function<void(const VideoNews&)> observer;
+};
+
+inline void TellVideoNews(const VideoNews& news) {
+  if (const auto& observer = Global<VideoObserver>().observer) observer(news);
+}
 
 class Phone {
  public:

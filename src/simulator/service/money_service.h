@@ -70,6 +70,7 @@ class MoneyService : public java::Instance {
   Listeners listeners_;
   std::string adPlatform_ = "simulator";
   int lastVideoCoins_ = 0;
+  int videosAsked_ = 0;
 };
 
 }  // namespace simulator

@@ -83,9 +83,26 @@ void MoneyService::PlayFullScreenVideo() {
 }
 
 void MoneyService::PlayRewarded(Video video, std::function<void(Gain)> reward, Action onNoReward) {
-  const auto fail = [this, onNoReward](const char* message) {
+  const VideoNews asked{.video = ++videosAsked_,
+                        .paysCoins = video.pays == VideoPays::kCoins ||
+                                     video.pays == VideoPays::kCoinsAndPacket,
+                        .paysPacket = video.pays == VideoPays::kPacket ||
+                                      video.pays == VideoPays::kCoinsAndPacket};
+  TellVideoNews(asked);
+  const auto fail = [this, onNoReward, asked](const char* message) {
+    VideoNews news = asked;
+    news.step = VideoNews::Step::kUnwatched;
+    TellVideoNews(news);
     courier_.Tell(listeners_.video, "onError", message);
     if (onNoReward) onNoReward();
+  };
+  const auto pay = [reward = std::move(reward), asked](Gain gain) {
+    VideoNews news = asked;
+    news.step = VideoNews::Step::kWatched;
+    news.coins = gain.coins;
+    news.redPackets = gain.redPackets;
+    TellVideoNews(news);
+    reward(gain);
   };
   if (video.pays != VideoPays::kNothing && PaidVideosLeft(ledger(), rules_) == 0) {
     return phone_.Later([fail] { fail("今日红包已达上限，请明日再来"); });
@@ -95,7 +112,7 @@ void MoneyService::PlayRewarded(Video video, std::function<void(Gain)> reward, A
       .onStart = [this] { courier_.Tell(listeners_.video, "onStart"); },
       .onEnd =
           [=, this](Viewing viewing) {
-            viewing.isWhole ? CountVideo(video, reward) : fail("看完视频才能领取奖励哦");
+            viewing.isWhole ? CountVideo(video, pay) : fail("看完视频才能领取奖励哦");
             courier_.Tell(listeners_.video, "onClose", fmt::format("{:.0f}", viewing.seconds));
           },
   });

@@ -1,0 +1,442 @@
+#include "soak/money/money_referee.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "cash/page/page_rules.h"
+#include "framework/tables/config_manager.h"
+#include "game/board/board_rules.h"
+#include "game/popups/popup_rules.h"
+#include "game/popups/ui_unlock.h"
+
+namespace soak {
+namespace {
+
+using Game = MoneyReferee::Game;
+
+// What the game pays, by its rules. The referee holds the game to these figures.
+constexpr double kCoinFishPrices = 6, kCoinsPerSpill = 5;
+constexpr int kSpills = 6;
+constexpr int kUnlockPacket = 10000;
+constexpr int kMostLapPacket = 4;
+constexpr int kAwardLevels[] = {5, 15, 25};
+
+// A lap may end a little sooner than its time, since the pond sees the swimmer by frames.
+constexpr double kLapSlack = 1.1;
+// A fish that has just gone into the pond may finish its first lap at once, wherever it starts.
+constexpr double kLapsAhead = 1, kMostLapsOwed = kLapSlack;
+// How long after a video is watched the game may take to act on the answer.
+constexpr double kAnswerSeconds = 5;
+// A service packet that a video brings is asked for within this.
+constexpr double kPacketSeconds = 10;
+
+constexpr const char* kNames[] = {"lap",         "sale",          "coin fish",   "unlock",
+                                  "dragon",      "coin offer",    "coin gift",   "offline",
+                                  "unlock packet", "coupon",      "merge target", "level award",
+                                  "video packet"};
+static_assert(std::size(kNames) == static_cast<size_t>(MoneySource::kCount));
+
+// Coins a second.
+double IncomeOf(int level) { return ConfigManager::Instance().GetFishDataForIndex(level).reward; }
+
+int Dragons(const Game& game) {
+  return std::accumulate(game.dragonNumList.begin(), game.dragonNumList.end(), 0);
+}
+
+bool IsLapPacket(int packets, const Game& after) {
+  return (packets >= 1 && packets <= kMostLapPacket) ||
+         (packets == 0 && after.fakeRPNum == std::numeric_limits<int>::max());
+}
+
+double SecondsBetween(std::int64_t earlier, LocalTime later) {
+  return later.SecondsSince(LocalTime{earlier});
+}
+
+template <class T>
+auto Oldest(std::vector<T>& list, auto isOpen) {
+  return std::ranges::find_if(list, isOpen);
+}
+
+}  // namespace
+
+const char* NameOf(MoneySource source) { return kNames[static_cast<int>(source)]; }
+
+long long MoneyTally::Gains() const { return std::accumulate(gains.begin(), gains.end(), 0LL); }
+
+int MoneyTally::Sources() const {
+  return static_cast<int>(std::ranges::count_if(gains, [](long long n) { return n > 0; }));
+}
+
+void MoneyTally::Add(const MoneyTally& other) {
+  for (size_t i = 0; i < gains.size(); ++i) gains[i] += other.gains[i];
+  purchases += other.purchases;
+  withdrawals += other.withdrawals;
+  unexplained += other.unexplained;
+}
+
+std::string MoneyTally::Line() const {
+  return fmt::format("money: {} gains from {} sources, {} unexplained", Gains(), Sources(),
+                     unexplained);
+}
+
+std::string MoneyTally::Details() const {
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < gains.size(); ++i) {
+    if (gains[i] > 0) parts.push_back(fmt::format("{} {}", kNames[i], gains[i]));
+  }
+  parts.push_back(fmt::format("{} purchases and {} withdrawals held to their price", purchases,
+                              withdrawals));
+  return fmt::format("{}", fmt::join(parts, ", "));
+}
+
+MoneyReferee::MoneyReferee(const Game& opening, MoneyClock clock)
+    : game_(opening), clock_(clock) {}
+
+void MoneyReferee::Begin(const Game& stored) {
+  if (stored.coins != game_.coins || stored.fakeRPNum != game_.fakeRPNum) {
+    Fault(fmt::format("the game starts with {} coins and {} red packets, and saved {} and {}",
+                      stored.coins, stored.fakeRPNum, game_.coins, game_.fakeRPNum));
+  }
+  game_ = stored;
+  isInScene_ = false;
+  accruedAt_ = 0;
+  lastSight_ = {};
+  videos_.clear();
+  coupons_.clear();
+  LeaveScene();
+}
+
+void MoneyReferee::LeaveScene() {
+  if (isInScene_ && clock_.lastPlayed > clock_.lastSaved) {
+    clock_.unsavedSeconds += SecondsBetween(clock_.lastSaved, LocalTime{clock_.lastPlayed});
+  }
+  isInScene_ = false;
+  offlineOffer_.reset();
+  // The windows are made again, and what they offered is gone with them.
+  unlocks_.clear();
+  videos_.clear();
+  coinFish_.clear();
+  coinOffers_.clear();
+  coinGifts_.clear();
+  lastSight_.isPlaying = false;
+}
+
+void MoneyReferee::End() { LeaveScene(); }
+
+void MoneyReferee::Look(const MoneySight& sight) {
+  if (!sight.isPlaying) {
+    if (isInScene_) LeaveScene();
+    return;
+  }
+  if (!isInScene_) {
+    // The scene's first frame: whatever time passed since the last one was an absence.
+    isInScene_ = true;
+    if (clock_.hasPlayed) {
+      clock_.unpaidSeconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, sight.now));
+    }
+    absenceRate_ = board::PondIncome(game_);
+    clock_.lastSaved = sight.now.ms;
+    accruedAt_ = sight.gameSeconds;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      const int level = game_.fishInPoorList[cell];
+      lapCoins_[cell] = IsFishLevel(level) ? kLapsAhead * board::LapIncome(level) : 0;
+    }
+  }
+  Accrue(sight.gameSeconds);
+  clock_.hasPlayed = true;
+  clock_.lastPlayed = sight.now.ms;
+  if (sight.offlineOffer) offlineOffer_ = sight.offlineOffer;
+
+  if (sight.hasCoinFish && !lastSight_.hasCoinFish) {
+    coinFish_.push_back({.pay = kCoinFishPrices * board::PriceOf(sight.buyLevel), .spills = kSpills});
+  }
+  if (sight.coinOffer && sight.coinOffer != lastSight_.coinOffer) {
+    coinOffers_.push_back({*sight.coinOffer});
+  }
+  if (sight.coinGift && sight.coinGift != lastSight_.coinGift) {
+    coinGifts_.push_back({*sight.coinGift});
+  }
+  std::erase_if(videos_, [&](const Video& video) {
+    return video.isWatched && video.expires < sight.gameSeconds;
+  });
+  std::erase_if(coupons_, [&](const Coupon& coupon) { return coupon.expires < sight.gameSeconds; });
+  lastSight_ = sight;
+}
+
+void MoneyReferee::Accrue(double gameSeconds) {
+  const double seconds = gameSeconds - accruedAt_;
+  accruedAt_ = gameSeconds;
+  if (seconds <= 0) return;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const int level = game_.fishInPoorList[cell];
+    if (!IsFishLevel(level)) continue;
+    const double earned = lapCoins_[cell] + IncomeOf(level) * seconds * kLapSlack;
+    lapCoins_[cell] = std::min(earned, kMostLapsOwed * board::LapIncome(level));
+  }
+}
+
+void MoneyReferee::Saved(const Game& game, const MoneySight& sight) {
+  Accrue(sight.gameSeconds);
+  const Game before = std::exchange(game_, game);
+  OpenSources(before, game);
+  if (game.coins != before.coins || game.fakeRPNum != before.fakeRPNum) {
+    if (const std::optional<MoneySource> source = Explain(before, game, sight)) Count(*source);
+  }
+  MovePond(before, game);
+  if (sight.isPlaying) clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
+}
+
+void MoneyReferee::OpenSources(const Game& before, const Game& after) {
+  for (int level = before.unLockLevel + 1; level <= after.unLockLevel; ++level) {
+    unlocks_.push_back({rules::UnlockCoins(level), false});
+    if (std::ranges::count(kAwardLevels, level) > 0) ++levelAwardsOwed_;
+  }
+  for (int dragon = Dragons(before); dragon < Dragons(after); ++dragon) {
+    unlocks_.push_back({rules::UnlockCoins(UIUnlock::kDragonLevel), true});
+    ++levelAwardsOwed_;
+  }
+  if (after.mixCount < before.mixCount) ++mergeTargetsOwed_;
+}
+
+void MoneyReferee::MovePond(const Game& before, const Game& after) {
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const int level = after.fishInPoorList[cell];
+    if (level == before.fishInPoorList[cell]) continue;
+    lapCoins_[cell] = IsFishLevel(level) ? kLapsAhead * board::LapIncome(level) : 0;
+  }
+}
+
+std::optional<MoneySource> MoneyReferee::Explain(const Game& before, const Game& after,
+                                                 const MoneySight& sight) {
+  const double coins = after.coins - before.coins;
+  const int packets = after.fakeRPNum - before.fakeRPNum;
+  const bool isOnlyCoins = packets == 0 && !IsClose(coins, 0);
+
+  if (packets == 0 && coins < 0 && IsPurchase(before, after, coins)) {
+    ++tally_.purchases;
+    return std::nullopt;
+  }
+  if (coins > 0 || IsClose(coins, 0)) {
+    if (IsLapPacket(packets, after) && PaysLap(before, coins, sight)) return MoneySource::kLap;
+    if (isOnlyCoins) {
+      if (PaysSale(before, after, coins)) return MoneySource::kSale;
+      if (PaysSpill(coins)) return MoneySource::kCoinFish;
+      if (const auto unlock = PaysUnlock(coins)) return unlock;
+      if (const auto offer = PaysByVideo(coins, sight.gameSeconds, false)) return offer;
+      if (PaysGift(coins)) return MoneySource::kCoinGift;
+      if (const std::optional<bool> isEarned = PaysOffline(before, coins, sight)) {
+        return *isEarned ? std::optional(MoneySource::kOffline) : std::nullopt;
+      }
+    }
+    if (packets > 0 && IsClose(coins, 0)) {
+      if (packets == kUnlockPacket) {
+        if (const auto unlock = PaysByVideo(0, sight.gameSeconds, true)) return unlock;
+      }
+      if (PaysCoupon(packets, sight.gameSeconds)) return MoneySource::kCoupon;
+    }
+  }
+  Fault(fmt::format("{:+} coins and {:+} red packets that no source explains", coins, packets));
+  return std::nullopt;
+}
+
+bool MoneyReferee::IsClose(double coins, double amount) const {
+  constexpr double kRounding = 1e-9;
+  const double scale = std::max({std::abs(game_.coins), std::abs(amount), 1.0});
+  return std::abs(coins - amount) <= scale * kRounding * 4;
+}
+
+bool MoneyReferee::IsPurchase(const Game& before, const Game& after, double coins) const {
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const int level = after.levelNowList[cell];
+    const bool isNew = IsFishLevel(level) && before.levelNowList[cell] == kEmptyCell;
+    if (isNew && IsClose(-coins, board::PriceOf(level))) return true;
+  }
+  return false;
+}
+
+bool MoneyReferee::PaysLap(const Game& before, double coins, const MoneySight& sight) {
+  const bool mayBeBoosted = sight.isSpeedUp || lastSight_.isSpeedUp;
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const int level = before.fishInPoorList[cell];
+    if (!IsFishLevel(level)) continue;
+    const double lap = board::LapIncome(level);
+    const bool matches = IsClose(coins, lap) || (mayBeBoosted && IsClose(coins, 2 * lap));
+    if (matches && lapCoins_[cell] >= lap * (1 - 1e-9)) {
+      lapCoins_[cell] -= lap;
+      return true;
+    }
+  }
+  const auto coinFish = Oldest(coinFish_, [&](const CoinFish& fish) {
+    return !fish.isLapPaid && IsClose(coins, fish.pay);
+  });
+  if (coinFish == coinFish_.end()) return false;
+  coinFish->isLapPaid = true;
+  return true;
+}
+
+bool MoneyReferee::PaysSale(const Game& before, const Game& after, double coins) const {
+  for (int cell = 0; cell < kCellCount; ++cell) {
+    const int level = before.levelNowList[cell];
+    if (IsFishLevel(level) && after.levelNowList[cell] == kEmptyCell &&
+        IsClose(coins, board::PriceOf(level) / 2)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MoneyReferee::PaysSpill(double coins) {
+  const auto fish = Oldest(coinFish_, [&](const CoinFish& candidate) {
+    return candidate.spills > 0 && IsClose(coins, kCoinsPerSpill);
+  });
+  if (fish == coinFish_.end()) return false;
+  --fish->spills;
+  return true;
+}
+
+std::optional<MoneySource> MoneyReferee::PaysUnlock(double coins) {
+  // The popups show in turn, the oldest first.
+  const auto unlock =
+      Oldest(unlocks_, [&](const Unlock& u) { return !u.isPaid && IsClose(coins, u.coins); });
+  if (unlock == unlocks_.end()) return std::nullopt;
+  unlock->isPaid = true;
+  return unlock->isDragon ? MoneySource::kDragon : MoneySource::kUnlock;
+}
+
+// The answer pays for what was in front of the player when the video was asked for, once.
+std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSeconds,
+                                                     bool isPacket) {
+  for (Video& video : videos_) {
+    if (!video.isWatched || video.isUsed || video.expires < gameSeconds) continue;
+    if (isPacket) {
+      if (!video.unlock || unlocks_.at(*video.unlock).isPaid) continue;
+      unlocks_[*video.unlock].isPaid = video.isUsed = true;
+      return MoneySource::kUnlockPacket;
+    }
+    if (video.coinFish) {
+      CoinFish& fish = coinFish_.at(*video.coinFish);
+      if (!fish.isVideoPaid && IsClose(coins, fish.pay)) {
+        fish.isVideoPaid = video.isUsed = true;
+        return MoneySource::kCoinFish;
+      }
+    }
+    if (video.coinOffer) {
+      Offer& offer = coinOffers_.at(*video.coinOffer);
+      if (!offer.isPaid && IsClose(coins, offer.coins)) {
+        offer.isPaid = video.isUsed = true;
+        return MoneySource::kCoinOffer;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool MoneyReferee::PaysGift(double coins) {
+  const auto gift =
+      Oldest(coinGifts_, [&](const Offer& offer) { return !offer.isPaid && IsClose(coins, offer.coins); });
+  if (gift == coinGifts_.end()) return false;
+  gift->isPaid = true;
+  return true;
+}
+
+double MoneyReferee::OfflineAllowance(LocalTime now, double rate) const {
+  double seconds = clock_.unpaidSeconds + clock_.unsavedSeconds + kFewSeconds;
+  if (!isInScene_ && clock_.hasPlayed) {
+    seconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, now));
+  }
+  constexpr double kShare = 0.5;
+  return std::floor(rate * seconds * kShare);
+}
+
+// The popup offers what the absence earned, and pays it once or doubled. Nothing when this is not
+// its payment, and false when the offer was more than the absence earned.
+std::optional<bool> MoneyReferee::PaysOffline(const Game& before, double coins,
+                                              const MoneySight& sight) {
+  const std::optional<double> offer = sight.offlineOffer ? sight.offlineOffer : offlineOffer_;
+  if (!offer || !(IsClose(coins, *offer) || IsClose(coins, 2 * *offer))) return std::nullopt;
+  const double rate = std::max(absenceRate_, board::PondIncome(before));
+  const double earned = OfflineAllowance(sight.now, rate);
+  const bool isEarned = *offer <= earned + 1;
+  if (!isEarned) {
+    Fault(fmt::format("{:+} coins for an absence that earned {} (unpaid {:.0f} s, unsaved {:.0f} s)",
+                      coins, earned, clock_.unpaidSeconds, clock_.unsavedSeconds));
+  }
+  clock_.unpaidSeconds = clock_.unsavedSeconds = 0;
+  offlineOffer_.reset();
+  return isEarned;
+}
+
+bool MoneyReferee::PaysCoupon(int packets, double gameSeconds) {
+  int most = 0;
+  for (const Coupon& coupon : coupons_) {
+    if (coupon.expires >= gameSeconds) most += coupon.most;
+  }
+  if (coupons_.empty() || packets > most) return false;
+  coupons_.clear();
+  return true;
+}
+
+void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
+  using Step = simulator::VideoNews::Step;
+  if (news.step == Step::kAsked) {
+    Video video{.video = news.video};
+    // The popups show in turn; a window shows the latest of what it was given.
+    const auto unlock = Oldest(unlocks_, [](const Unlock& u) { return !u.isPaid; });
+    if (unlock != unlocks_.end()) video.unlock = unlock - unlocks_.begin();
+    if (!coinFish_.empty() && !coinFish_.back().isVideoPaid) video.coinFish = coinFish_.size() - 1;
+    if (!coinOffers_.empty() && !coinOffers_.back().isPaid) {
+      video.coinOffer = coinOffers_.size() - 1;
+    }
+    videos_.push_back(video);
+    return;
+  }
+  const auto video = std::ranges::find(videos_, news.video, &Video::video);
+  if (video == videos_.end()) return;
+  if (news.step == Step::kUnwatched) {
+    videos_.erase(video);
+    return;
+  }
+  video->isWatched = true;
+  video->expires = gameSeconds + kAnswerSeconds;
+  if (news.paysCoins) {
+    // The coupon window draws its red packets from the game's coins when the answer comes.
+    const page::BonusRange range = page::BonusFor(game_.coins);
+    coupons_.push_back({range.max, gameSeconds + kAnswerSeconds});
+  }
+  if (news.redPackets > 0 || news.paysPacket) packetVideos_.push_back(gameSeconds + kPacketSeconds);
+}
+
+void MoneyReferee::AskedForPacket(double gameSeconds) {
+  std::erase_if(packetVideos_, [&](double until) { return until < gameSeconds; });
+  if (mergeTargetsOwed_ > 0) {
+    --mergeTargetsOwed_;
+    return Count(MoneySource::kMergeTarget);
+  }
+  if (levelAwardsOwed_ > 0) {
+    --levelAwardsOwed_;
+    return Count(MoneySource::kLevelAward);
+  }
+  if (!packetVideos_.empty()) {
+    packetVideos_.erase(packetVideos_.begin());
+    return Count(MoneySource::kVideoPacket);
+  }
+  Fault("the game asked the service for a red packet that no merge, level or video earned");
+}
+
+void MoneyReferee::Withdrew(bool wasAsked, const std::string& what) {
+  if (!wasAsked) return Fault("the ledger holds a withdrawal that was not asked for: " + what);
+  ++tally_.withdrawals;
+}
+
+void MoneyReferee::Fault(std::string what) {
+  ++tally_.unexplained;
+  faults_.push_back(std::move(what));
+}
+
+std::vector<std::string> MoneyReferee::TakeFaults() { return std::exchange(faults_, {}); }
+
+}  // namespace soak

@@ -1,0 +1,50 @@
+// Feeds the money referee from a game that a driver runs: the saves as they happen, the videos of
+// the simulated service, the requests that the game sends it, and what a player sees.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/store.h"
+#include "soak/money/money_referee.h"
+
+namespace soak {
+
+class MoneyWatch {
+ public:
+  explicit MoneyWatch(MoneyClock clock = {}) : clock_(clock) {}
+
+  // In the driver's beforeLaunch. The first start opens the account on what is stored. Every save
+  // is also handed on to `alsoTell`.
+  void Launched(std::function<void(const Store::Write&)> alsoTell = nullptr);
+  // After each step of play, with the Java calls that it made. Notices when the game has ended.
+  void Look(bool isRunning, const std::vector<std::string>& calls);
+
+  // Null before the first start.
+  const MoneyReferee* referee() const { return referee_ ? &*referee_ : nullptr; }
+  MoneyTally tally() const { return referee_ ? referee_->tally() : MoneyTally(); }
+  std::vector<std::string> TakeFaults();
+
+ private:
+  struct Request {
+    std::optional<int> fen;
+    bool isPackets = false;
+  };
+
+  void Hear(const Store::Write& write);
+  void CheckWithdrawals();
+
+  MoneyClock clock_;
+  std::optional<MoneyReferee> referee_;
+  bool isRunning_ = false;
+  std::vector<Request> requests_;
+  size_t withdrawalsSeen_ = 0;
+  int looksToLedger_ = 0;
+};
+
+// What a player sees of the money now.
+MoneySight SeeMoney();
+
+}  // namespace soak
