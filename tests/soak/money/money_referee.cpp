@@ -24,6 +24,7 @@ constexpr int kSpills = 6;
 constexpr int kUnlockPacket = 10000;
 constexpr int kMostLapPacket = 4;
 constexpr int kAwardLevels[] = {5, 15, 25};
+constexpr int kTutorialLevel = 1;
 
 // A lap may end a little sooner than its time, since the pond sees the swimmer by frames.
 constexpr double kLapSlack = 1.1;
@@ -110,10 +111,14 @@ void MoneyReferee::Begin(const Game& stored) {
   LeaveScene();
 }
 
+void MoneyClock::Close() {
+  if (lastPlayed > lastSaved) unsavedSeconds += SecondsBetween(lastSaved, LocalTime{lastPlayed});
+  lastSaved = lastPlayed;
+}
+
 void MoneyReferee::LeaveScene() {
-  if (isInScene_ && clock_.lastPlayed > clock_.lastSaved) {
-    clock_.unsavedSeconds += SecondsBetween(clock_.lastSaved, LocalTime{clock_.lastPlayed});
-  }
+  fmt::print(stderr, "DEBUG leave {}\n", isInScene_);
+  if (isInScene_) clock_.Close();
   isInScene_ = false;
   offlineOffer_.reset();
   // The windows are made again, and what they offered is gone with them.
@@ -139,7 +144,13 @@ void MoneyReferee::Look(const MoneySight& sight) {
       clock_.unpaidSeconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, sight.now));
     }
     absenceRate_ = board::PondIncome(game_);
+    fmt::print(stderr, "DEBUG scene at {:.2f}\n", sight.gameSeconds);
     clock_.lastSaved = sight.now.ms;
+    // The tutorial stages a merge of its own, and shows its unlock before it saves the level.
+    if (!game_.isTutorial && game_.unLockLevel < kTutorialLevel && !isTutorialPaid_) {
+      unlocks_.push_back({rules::UnlockCoins(kTutorialLevel), false});
+      isTutorialPaid_ = true;
+    }
     accruedAt_ = sight.gameSeconds;
     for (int cell = 0; cell < kCellCount; ++cell) {
       const int level = game_.fishInPoorList[cell];
@@ -163,7 +174,10 @@ void MoneyReferee::Look(const MoneySight& sight) {
   std::erase_if(videos_, [&](const Video& video) {
     return video.isWatched && video.expires < sight.gameSeconds;
   });
-  std::erase_if(coupons_, [&](const Coupon& coupon) { return coupon.expires < sight.gameSeconds; });
+  if (!sight.isCouponOpen) {
+    std::erase_if(coupons_,
+                  [&](const Coupon& coupon) { return coupon.expires < sight.gameSeconds; });
+  }
   lastSight_ = sight;
 }
 
@@ -182,16 +196,19 @@ void MoneyReferee::Accrue(double gameSeconds) {
 void MoneyReferee::Saved(const Game& game, const MoneySight& sight) {
   Accrue(sight.gameSeconds);
   const Game before = std::exchange(game_, game);
+  balanceBefore_ = before.coins;
   OpenSources(before, game);
   if (game.coins != before.coins || game.fakeRPNum != before.fakeRPNum) {
     if (const std::optional<MoneySource> source = Explain(before, game, sight)) Count(*source);
   }
   MovePond(before, game);
-  if (sight.isPlaying) clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
+  if (isInScene_) clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
 }
 
 void MoneyReferee::OpenSources(const Game& before, const Game& after) {
+  const bool endsTutorial = !before.isTutorial && after.isTutorial;
   for (int level = before.unLockLevel + 1; level <= after.unLockLevel; ++level) {
+    if (endsTutorial && level == kTutorialLevel) continue;
     unlocks_.push_back({rules::UnlockCoins(level), false});
     if (std::ranges::count(kAwardLevels, level) > 0) ++levelAwardsOwed_;
   }
@@ -204,8 +221,15 @@ void MoneyReferee::OpenSources(const Game& before, const Game& after) {
 
 void MoneyReferee::MovePond(const Game& before, const Game& after) {
   for (int cell = 0; cell < kCellCount; ++cell) {
-    const int level = after.fishInPoorList[cell];
-    if (level == before.fishInPoorList[cell]) continue;
+    const int level = after.fishInPoorList[cell], left = before.fishInPoorList[cell];
+    if (level == left) continue;
+    // Which of the fish of a level has earned what is not seen, so one that leaves takes the
+    // smallest due with it.
+    for (int other = 0; other < kCellCount && IsFishLevel(left); ++other) {
+      if (after.fishInPoorList[other] == left && lapCoins_[other] < lapCoins_[cell]) {
+        std::swap(lapCoins_[other], lapCoins_[cell]);
+      }
+    }
     lapCoins_[cell] = IsFishLevel(level) ? kLapsAhead * board::LapIncome(level) : 0;
   }
 }
@@ -236,17 +260,20 @@ std::optional<MoneySource> MoneyReferee::Explain(const Game& before, const Game&
       if (packets == kUnlockPacket) {
         if (const auto unlock = PaysByVideo(0, sight.gameSeconds, true)) return unlock;
       }
-      if (PaysCoupon(packets, sight.gameSeconds)) return MoneySource::kCoupon;
+      if (PaysCoupon(packets)) return MoneySource::kCoupon;
     }
   }
   Fault(fmt::format("{:+} coins and {:+} red packets that no source explains", coins, packets));
+  fmt::print(stderr, "DEBUG FAULT {}\n", coins);
   return std::nullopt;
 }
 
+// Within what adding `amount` to the balance rounds away: the balance's last binary place.
 bool MoneyReferee::IsClose(double coins, double amount) const {
-  constexpr double kRounding = 1e-9;
-  const double scale = std::max({std::abs(game_.coins), std::abs(amount), 1.0});
-  return std::abs(coins - amount) <= scale * kRounding * 4;
+  constexpr double kRelative = 1e-12, kLeast = 1e-6;
+  const double balance = std::max(std::abs(game_.coins), std::abs(balanceBefore_));
+  const double lastPlace = std::nextafter(balance, HUGE_VAL) - balance;
+  return std::abs(coins - amount) <= 2 * lastPlace + std::abs(amount) * kRelative + kLeast;
 }
 
 bool MoneyReferee::IsPurchase(const Game& before, const Game& after, double coins) const {
@@ -258,17 +285,29 @@ bool MoneyReferee::IsPurchase(const Game& before, const Game& after, double coin
   return false;
 }
 
+// Which of several fish of a level has finished its lap is not seen, so they share their due.
 bool MoneyReferee::PaysLap(const Game& before, double coins, const MoneySight& sight) {
   const bool mayBeBoosted = sight.isSpeedUp || lastSight_.isSpeedUp;
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int level = before.fishInPoorList[cell];
     if (!IsFishLevel(level)) continue;
     const double lap = board::LapIncome(level);
-    const bool matches = IsClose(coins, lap) || (mayBeBoosted && IsClose(coins, 2 * lap));
-    if (matches && lapCoins_[cell] >= lap * (1 - 1e-9)) {
-      lapCoins_[cell] -= lap;
-      return true;
+    if (!IsClose(coins, lap) && !(mayBeBoosted && IsClose(coins, 2 * lap))) continue;
+    std::vector<double*> due;
+    for (int other = 0; other < kCellCount; ++other) {
+      if (before.fishInPoorList[other] == level) due.push_back(&lapCoins_[other]);
     }
+    std::ranges::sort(due, std::greater(), [](const double* coins) { return *coins; });
+    double owed = 0;
+    for (const double* share : due) owed += *share;
+    fmt::print(stderr, "DEBUG lap L{} x{} at {:.2f} owed {:.2f} cells {}\n", level, coins/lap, sight.gameSeconds, owed, fmt::join(lapCoins_, ","));
+    if (owed < lap * (1 - 1e-9)) return false;
+    for (double left = lap; double* share : due) {
+      const double taken = std::min(*share, left);
+      *share -= taken;
+      left -= taken;
+    }
+    return true;
   }
   const auto coinFish = Oldest(coinFish_, [&](const CoinFish& fish) {
     return !fish.isLapPaid && IsClose(coins, fish.pay);
@@ -370,11 +409,10 @@ std::optional<bool> MoneyReferee::PaysOffline(const Game& before, double coins,
   return isEarned;
 }
 
-bool MoneyReferee::PaysCoupon(int packets, double gameSeconds) {
+// The window adds up the packets of every video that it was opened for, and pays them at once.
+bool MoneyReferee::PaysCoupon(int packets) {
   int most = 0;
-  for (const Coupon& coupon : coupons_) {
-    if (coupon.expires >= gameSeconds) most += coupon.most;
-  }
+  for (const Coupon& coupon : coupons_) most += coupon.most;
   if (coupons_.empty() || packets > most) return false;
   coupons_.clear();
   return true;
@@ -407,11 +445,13 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
     const page::BonusRange range = page::BonusFor(game_.coins);
     coupons_.push_back({range.max, gameSeconds + kAnswerSeconds});
   }
-  if (news.redPackets > 0 || news.paysPacket) packetVideos_.push_back(gameSeconds + kPacketSeconds);
+  // The red-bag manager may ask for a packet of its own after any video that it played.
+  packetVideos_.push_back(gameSeconds + kPacketSeconds);
 }
 
 void MoneyReferee::AskedForPacket(double gameSeconds) {
   std::erase_if(packetVideos_, [&](double until) { return until < gameSeconds; });
+  fmt::print(stderr, "DEBUG owed merge {} level {} videos {}\n", mergeTargetsOwed_, levelAwardsOwed_, packetVideos_.size());
   if (mergeTargetsOwed_ > 0) {
     --mergeTargetsOwed_;
     return Count(MoneySource::kMergeTarget);

@@ -30,6 +30,8 @@ struct MoneySight {
   // The offers of the windows that are open.
   std::optional<double> coinOffer, coinGift;
   std::optional<double> offlineOffer;
+  // The window that pays the red packets of coupon videos.
+  bool isCouponOpen = false;
 };
 
 enum class MoneySource {
@@ -71,6 +73,9 @@ struct MoneyClock {
   // that a save did not see.
   double unpaidSeconds = 0, unsavedSeconds = 0;
   bool hasPlayed = false;
+
+  // The main screen has gone, however: the time since its last save is added to the unsaved.
+  void Close();
 
   RECORD_FIELDS(lastPlayed, lastSaved, unpaidSeconds, unsavedSeconds, hasPlayed)
 };
@@ -146,13 +151,14 @@ class MoneyReferee {
   std::optional<MoneySource> PaysByVideo(double coins, double gameSeconds, bool isPacket);
   bool PaysGift(double coins);
   std::optional<bool> PaysOffline(const Game& before, double coins, const MoneySight& sight);
-  bool PaysCoupon(int packets, double gameSeconds);
+  bool PaysCoupon(int packets);
   void LeaveScene();
   void Fault(std::string what);
   void Count(MoneySource source) { ++tally_.gains[static_cast<int>(source)]; }
   bool IsClose(double coins, double amount) const;
 
   Game game_;
+  double balanceBefore_ = 0;
   MoneyClock clock_;
   MoneyTally tally_;
   std::vector<std::string> faults_;
@@ -164,6 +170,8 @@ class MoneyReferee {
   double absenceRate_ = 0;
   MoneySight lastSight_;
   std::optional<double> offlineOffer_;
+  // Once to a saved game, though a restart shows it again.
+  bool isTutorialPaid_ = false;
 
   std::vector<Unlock> unlocks_;
   std::vector<CoinFish> coinFish_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cash/page/ui_get_rp.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -64,6 +65,7 @@ MoneySight SeeMoney() {
   sight.buyLevel = screen->buyLevel;
   if (const auto* offer = OpenWindow<UIAddCoin>("UIAddCoin")) sight.coinOffer = offer->coinNum;
   if (const auto* gift = OpenWindow<UILessCoins>("UILessCoins")) sight.coinGift = gift->num;
+  sight.isCouponOpen = OpenWindow<UIGetRp>("UIGetRp") != nullptr;
   if (const auto* offline = OpenWindow<UIOffline>("UIOffline")) sight.offlineOffer = offline->coinNum;
   return sight;
 }
@@ -106,7 +108,12 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
   const MoneySight sight = SeeMoney();
   referee_->Look(sight);
   for (const std::string& call : calls) {
-    if (call == R"(["getRedPacketReward"])") referee_->AskedForPacket(sight.gameSeconds);
+    if (call == R"(["getRedPacketReward"])") {
+      std::string w;
+      for (const Object& c : UIManager::Instance().object().ChildView()) if (c.IsActive()) w += c.name + " ";
+      fmt::print(stderr, "DEBUG ask packet at {:.2f} windows {} calls {}\n", sight.gameSeconds, w, fmt::join(calls, " "));
+      referee_->AskedForPacket(sight.gameSeconds);
+    }
     if (call.starts_with(R"(["wxtx",)")) {
       const std::vector<int> numbers = Numbers(call);
       if (numbers.size() == 2) requests_.push_back({numbers[0], numbers[1] == 2});

@@ -47,6 +47,9 @@ class KeenPlayer {
     sitting_.Wait(kWindowSeconds);
     ReturnToMainScreen(sitting_, random_);
     sitting_.Do("quit");
+    const MoneyTally money = sitting_.money();
+    fmt::print("# whole game: {}\n", money.Line());
+    if (money.unexplained > 0) throw Error(money.Line() + "; the script says where");
   }
 
  private:

@@ -92,6 +92,7 @@ class Monkey {
     sitting_.Do("quit");
     report_.lines = sitting_.lines();
     report_.board = sitting_.referee().tally();
+    report_.money = sitting_.money();
     return report_;
   }
 
@@ -331,6 +332,7 @@ void MonkeyReport::Add(const MonkeyReport& other) {
   board.purchases += other.board.purchases;
   board.sales += other.board.sales;
   board.chests += other.board.chests;
+  money.Add(other.money);
   windows |= other.windows;
 }
 

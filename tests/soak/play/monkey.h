@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "soak/money/money_referee.h"
 #include "soak/play/referee.h"
 
 namespace soak {
@@ -13,6 +14,7 @@ namespace soak {
 struct MonkeyReport {
   long long actions = 0, lines = 0, starts = 0, returns = 0, withdrawals = 0;
   Referee::Tally board;
+  MoneyTally money;
   // A bit for each window of the driver's catalog that it has had open.
   std::bitset<128> windows;
 

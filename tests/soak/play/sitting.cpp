@@ -20,7 +20,8 @@ constexpr float kLongestFrame = 0.333f;
 
 Sitting::Sitting(std::uint64_t seed, int windowHeight, std::ostream& script)
     : driver_({.seed = seed,
-               .window = {.width = kWindowWidth, .height = windowHeight, .offscreen = true}}),
+               .window = {.width = kWindowWidth, .height = windowHeight, .offscreen = true},
+               .beforeLaunch = [this] { money_.Launched(); }}),
       script_(script) {
   Note(fmt::format("zelmora-drive --seed {} --size {}x{}", seed, kWindowWidth, windowHeight));
   Do("clock 2026-03-01T10:00:00");
@@ -31,7 +32,8 @@ void Sitting::Do(const std::string& line) {
   script_ << line << std::endl;
   ++lines_;
   RunLine(driver_, line, script_);
-  driver_.Calls();
+  money_.Look(driver_.IsRunning(), driver_.Calls());
+  for (const std::string& fault : money_.TakeFaults()) Note("unexplained: " + fault);
   driver_.TakeLog();
   if (driver_.IsRunning()) referee_.Inspect(line == "release");
 }

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "soak/money/money_watch.h"
 #include "soak/play/referee.h"
 
 namespace soak {
 
-// A move that the game fails at, or that the referee objects to, raises an Error.
+// A move that the game fails at, or that the referee objects to, raises an Error. A payment that no
+// source explains is written into the script where it happened, and counted.
 class Sitting {
  public:
   Sitting(std::uint64_t seed, int windowHeight, std::ostream& script);
@@ -36,11 +38,13 @@ class Sitting {
   // For looking only: a move made on it would be missing from the script.
   const Driver& driver() const { return driver_; }
   const Referee& referee() const { return referee_; }
+  MoneyTally money() const { return money_.tally(); }
   long long lines() const { return lines_; }
 
  private:
   void DoIfRunning(const std::string& line);
 
+  MoneyWatch money_;
   Driver driver_;
   Referee referee_;
   std::ostream& script_;

@@ -48,8 +48,13 @@ class Sittings {
     std::exit(status);
   }
 
-  // Waits for one to end. Returns its seed if it passed.
-  std::optional<std::uint64_t> Collect() {
+  struct Ending {
+    std::uint64_t seed;
+    bool hasPassed;
+  };
+
+  // Waits for one to end.
+  Ending Collect() {
     int status = 0;
     const std::uint64_t seed = running_.extract(wait(&status)).mapped();
     const std::string script = FileOf(seed, "script");
@@ -58,7 +63,7 @@ class Sittings {
       std::cout << std::ifstream(script).rdbuf() << std::flush;
     }
     std::remove(script.c_str());
-    return status == 0 ? std::optional(seed) : std::nullopt;
+    return {seed, status == 0};
   }
 
   int Count() const { return static_cast<int>(running_.size()); }
@@ -96,6 +101,7 @@ void Print(const MonkeyReport& total, int failures, std::chrono::duration<double
              total.returns, total.withdrawals);
   fmt::print("# {} merges, {} purchases, {} sales, {} chests\n", total.board.merges,
              total.board.purchases, total.board.sales, total.board.chests);
+  fmt::print("# {}\n# {}\n", total.money.Line(), total.money.Details());
   fmt::print("# {} windows: {}\n", seen.size(), fmt::join(seen, " "));
 }
 
@@ -115,14 +121,21 @@ bool RunMonkeyTrial(const MonkeyOptions& options) {
     if (left > 0 && failures == 0 && sittings.Count() < jobs) {
       const int actions = static_cast<int>(std::min<long long>(left, options.actionsPerSitting));
       sittings.Launch(seed, [&](std::ostream& script) {
-        Write(sittings.FileOf(seed, "report"), PlayMonkey(seed, actions, script));
+        const MonkeyReport report = PlayMonkey(seed, actions, script);
+        Write(sittings.FileOf(seed, "report"), report);
+        if (const long long unexplained = report.money.unexplained; unexplained > 0) {
+          throw Error(fmt::format("{} payments that no source explains; the script says where",
+                                  unexplained));
+        }
       });
       left -= actions;
       ++seed;
-    } else if (const auto passed = sittings.Collect()) {
-      total.Add(ReadReport(sittings.FileOf(*passed, "report")));
     } else {
-      ++failures;
+      const auto [ended, hasPassed] = sittings.Collect();
+      // One that failed at money has played on and written its report.
+      const std::string report = sittings.FileOf(ended, "report");
+      if (std::ifstream(report)) total.Add(ReadReport(report));
+      if (!hasPassed) ++failures;
     }
   }
   Print(total, failures, std::chrono::steady_clock::now() - start);
@@ -139,7 +152,7 @@ bool RunWholeGameTrial(const WholeGameOptions& options) {
       std::fflush(stdout);
     });
   });
-  return sittings.Collect().has_value();
+  return sittings.Collect().hasPassed;
 }
 
 }  // namespace soak
