@@ -51,11 +51,14 @@ Ledger ReadLedger();
 // What became of a rewarded video that the game asked for, told as it happens, so that a trial can
 // hold each payment of the game to a video that was watched for it.
 struct VideoNews {
-  enum class Step { kAsked, kWatched, kUnwatched };
+  // An installed app is paid as a watched video is, and was never asked for.
+  enum class Step { kAsked, kWatched, kUnwatched, kAppInstalled };
 
   // Counts the requests of a run from 1.
   int video = 0;
   Step step = Step::kAsked;
+  // False for the full-screen videos that the game plays as adverts, and pay nothing themselves.
+  bool isRewarded = true;
   bool paysCoins = false, paysPacket = false;
   // What a watched video has put into the ledger.
   int coins = 0, redPackets = 0;

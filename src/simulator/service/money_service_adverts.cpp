@@ -76,9 +76,17 @@ void MoneyService::PlayMoneyVideo() {
 }
 
 void MoneyService::PlayFullScreenVideo() {
+  const VideoNews asked{.video = ++videosAsked_, .isRewarded = false};
+  TellVideoNews(asked);
   phone_.videos.Play({
       .isRewarded = false,
-      .onEnd = [this](Viewing) { AnnounceCoins(Cause::kFullScreenClosed, {}); },
+      .onEnd =
+          [this, asked](Viewing) {
+            VideoNews news = asked;
+            news.step = VideoNews::Step::kWatched;
+            TellVideoNews(news);
+            AnnounceCoins(Cause::kFullScreenClosed, {});
+          },
   });
 }
 

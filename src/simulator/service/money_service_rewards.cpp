@@ -102,7 +102,12 @@ void MoneyService::InstallLater(const std::string& package) {
   phone_.timeline.After(rules_.installSeconds, [this, package] {
     const int paid =
         account_.Change([&](Ledger& ledger) { return InstallApp(ledger, rules_, package); });
-    if (paid > 0) AnnounceCoins(Cause::kInstall, {.coins = paid});
+    if (paid <= 0) return;
+    TellVideoNews({.video = ++videosAsked_,
+                   .step = VideoNews::Step::kAppInstalled,
+                   .isRewarded = false,
+                   .coins = paid});
+    AnnounceCoins(Cause::kInstall, {.coins = paid});
   });
 }
 

@@ -117,7 +117,6 @@ void MoneyClock::Close() {
 }
 
 void MoneyReferee::LeaveScene() {
-  fmt::print(stderr, "DEBUG leave {}\n", isInScene_);
   if (isInScene_) clock_.Close();
   isInScene_ = false;
   offlineOffer_.reset();
@@ -144,7 +143,6 @@ void MoneyReferee::Look(const MoneySight& sight) {
       clock_.unpaidSeconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, sight.now));
     }
     absenceRate_ = board::PondIncome(game_);
-    fmt::print(stderr, "DEBUG scene at {:.2f}\n", sight.gameSeconds);
     clock_.lastSaved = sight.now.ms;
     // The tutorial stages a merge of its own, and shows its unlock before it saves the level.
     if (!game_.isTutorial && game_.unLockLevel < kTutorialLevel && !isTutorialPaid_) {
@@ -162,8 +160,13 @@ void MoneyReferee::Look(const MoneySight& sight) {
   clock_.lastPlayed = sight.now.ms;
   if (sight.offlineOffer) offlineOffer_ = sight.offlineOffer;
 
+  // The coin fish pays in prices of the buy button's fish as it is when the pay comes.
+  const double coinFishPay = kCoinFishPrices * board::PriceOf(sight.buyLevel);
   if (sight.hasCoinFish && !lastSight_.hasCoinFish) {
-    coinFish_.push_back({.pay = kCoinFishPrices * board::PriceOf(sight.buyLevel), .spills = kSpills});
+    coinFish_.push_back({.pay = coinFishPay, .formerPay = coinFishPay, .spills = kSpills});
+  }
+  for (CoinFish& fish : coinFish_) {
+    if (fish.pay != coinFishPay) fish.formerPay = std::exchange(fish.pay, coinFishPay);
   }
   if (sight.coinOffer && sight.coinOffer != lastSight_.coinOffer) {
     coinOffers_.push_back({*sight.coinOffer});
@@ -264,7 +267,6 @@ std::optional<MoneySource> MoneyReferee::Explain(const Game& before, const Game&
     }
   }
   Fault(fmt::format("{:+} coins and {:+} red packets that no source explains", coins, packets));
-  fmt::print(stderr, "DEBUG FAULT {}\n", coins);
   return std::nullopt;
 }
 
@@ -300,7 +302,6 @@ bool MoneyReferee::PaysLap(const Game& before, double coins, const MoneySight& s
     std::ranges::sort(due, std::greater(), [](const double* coins) { return *coins; });
     double owed = 0;
     for (const double* share : due) owed += *share;
-    fmt::print(stderr, "DEBUG lap L{} x{} at {:.2f} owed {:.2f} cells {}\n", level, coins/lap, sight.gameSeconds, owed, fmt::join(lapCoins_, ","));
     if (owed < lap * (1 - 1e-9)) return false;
     for (double left = lap; double* share : due) {
       const double taken = std::min(*share, left);
@@ -310,7 +311,7 @@ bool MoneyReferee::PaysLap(const Game& before, double coins, const MoneySight& s
     return true;
   }
   const auto coinFish = Oldest(coinFish_, [&](const CoinFish& fish) {
-    return !fish.isLapPaid && IsClose(coins, fish.pay);
+    return !fish.isLapPaid && fish.Pays(coins, *this);
   });
   if (coinFish == coinFish_.end()) return false;
   coinFish->isLapPaid = true;
@@ -358,7 +359,7 @@ std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSe
     }
     if (video.coinFish) {
       CoinFish& fish = coinFish_.at(*video.coinFish);
-      if (!fish.isVideoPaid && IsClose(coins, fish.pay)) {
+      if (!fish.isVideoPaid && fish.Pays(coins, *this)) {
         fish.isVideoPaid = video.isUsed = true;
         return MoneySource::kCoinFish;
       }
@@ -421,7 +422,7 @@ bool MoneyReferee::PaysCoupon(int packets) {
 void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
   using Step = simulator::VideoNews::Step;
   if (news.step == Step::kAsked) {
-    Video video{.video = news.video};
+    Video video{.video = news.video, .isUsed = !news.isRewarded};
     // The popups show in turn; a window shows the latest of what it was given.
     const auto unlock = Oldest(unlocks_, [](const Unlock& u) { return !u.isPaid; });
     if (unlock != unlocks_.end()) video.unlock = unlock - unlocks_.begin();
@@ -430,6 +431,10 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
       video.coinOffer = coinOffers_.size() - 1;
     }
     videos_.push_back(video);
+    return;
+  }
+  if (news.step == Step::kAppInstalled) {
+    packetVideos_.push_back(gameSeconds + kPacketSeconds);
     return;
   }
   const auto video = std::ranges::find(videos_, news.video, &Video::video);
@@ -451,7 +456,6 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
 
 void MoneyReferee::AskedForPacket(double gameSeconds) {
   std::erase_if(packetVideos_, [&](double until) { return until < gameSeconds; });
-  fmt::print(stderr, "DEBUG owed merge {} level {} videos {}\n", mergeTargetsOwed_, levelAwardsOwed_, packetVideos_.size());
   if (mergeTargetsOwed_ > 0) {
     --mergeTargetsOwed_;
     return Count(MoneySource::kMergeTarget);

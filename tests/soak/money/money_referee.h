@@ -118,9 +118,13 @@ class MoneyReferee {
     bool isDragon, isPaid = false;
   };
   struct CoinFish {
-    double pay;
+    double pay, formerPay;
     bool isVideoPaid = false, isLapPaid = false;
     int spills;
+
+    bool Pays(double coins, const MoneyReferee& referee) const {
+      return referee.IsClose(coins, pay) || referee.IsClose(coins, formerPay);
+    }
   };
   struct Offer {
     double coins;

@@ -108,12 +108,7 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
   const MoneySight sight = SeeMoney();
   referee_->Look(sight);
   for (const std::string& call : calls) {
-    if (call == R"(["getRedPacketReward"])") {
-      std::string w;
-      for (const Object& c : UIManager::Instance().object().ChildView()) if (c.IsActive()) w += c.name + " ";
-      fmt::print(stderr, "DEBUG ask packet at {:.2f} windows {} calls {}\n", sight.gameSeconds, w, fmt::join(calls, " "));
-      referee_->AskedForPacket(sight.gameSeconds);
-    }
+    if (call == R"(["getRedPacketReward"])") referee_->AskedForPacket(sight.gameSeconds);
     if (call.starts_with(R"(["wxtx",)")) {
       const std::vector<int> numbers = Numbers(call);
       if (numbers.size() == 2) requests_.push_back({numbers[0], numbers[1] == 2});
