@@ -119,7 +119,12 @@ void UIGuideTutorial::OnDragEnd(fishItem& item, fishItem& target) {
   target.partical->Play();
   Log("guideDrag");
   PlayMergeSlide(*iconItem, WhileAlive(*this, [this] {
-    UIManager::Instance().OpenWindow<UIUnlock>()->Init(kMergedLevel);
+    // Like every unlock, this one counts from when it is shown, and its reward is saved with it:
+    // a tutorial that a restart repeats does not pay it again.
+    if (int& unlocked = GameSave::Data().unLockLevel; unlocked < kMergedLevel) {
+      unlocked = kMergedLevel;
+      UIManager::Instance().OpenWindow<UIUnlock>()->Init(kMergedLevel);
+    }
     DoGuideAni(kPondPage);
   }));
 }

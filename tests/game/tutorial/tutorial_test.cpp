@@ -1,5 +1,6 @@
 #include "cash/managers/frb_manager_server.h"
 #include "game/game_test.h"
+#include "game/popups/popup_rules.h"
 #include "game/tutorial/ui_guide_tutorial.h"
 
 using namespace testing;
@@ -65,13 +66,27 @@ TEST_F(TutorialTest, ARestartRepeatsItUntilThePondStepAndNeverAfter) {
   Merge();
   Quit();
   Resume();
-  Merge();
+  Drag("guideFish", "guideTarget");
+  Wait(1);
   Tap("UIGuideTutorial/outBtn");
   Kill();
   Resume();
   EXPECT_FALSE(IsOpen("UIGuideTutorial"));
   EXPECT_EQ(Stored().unLockLevel, 1);
   EXPECT_THAT(Stored().fishInPoorList, ElementsAre(1, -1, -1, -1, -1, -1, -1, -1));
+}
+
+// Its unlock is paid once, although a restart shows the tutorial again.
+TEST_F(TutorialTest, ARepeatedTutorialPaysItsUnlockOnce) {
+  StartWithSave();
+  Merge();
+  Quit();
+  Resume();
+  Drag("guideFish", "guideTarget");
+  Wait(1);
+  EXPECT_FALSE(IsOpen("UIUnlock"));
+  EXPECT_EQ(Stored().coins, save.coins + rules::UnlockCoins(1));
+  EXPECT_EQ(Stored().unLockLevel, 1);
 }
 
 TEST_F(TutorialTest, OverABoardThatIsNotEmptyItCostsNoFishAndNoLevel) {
@@ -85,7 +100,10 @@ TEST_F(TutorialTest, OverABoardThatIsNotEmptyItCostsNoFishAndNoLevel) {
     save.unLockLevel = 7;
     save.levelNowList = c.before;
     StartWithSave();
-    Merge();
+    // Level 1 is unlocked already, so the staged merge unlocks nothing.
+    Drag("guideFish", "guideTarget");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("UIUnlock"));
     Click("UIGuideTutorial/outBtn");
     EXPECT_EQ(TryTap("UIGuideTutorial/backBtn"), c.after != c.before);
     Click("ClickCompleteBtn");
