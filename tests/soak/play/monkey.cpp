@@ -60,6 +60,14 @@ constexpr std::string_view kErrands[] = {
 };
 
 constexpr float kVideoSeconds = 3.3f;
+
+// The buttons that ask for a video, or take the other choice of an offer that has one.
+constexpr std::string_view kVideoButtons[] = {
+    "ClickRPGetBtn", "ClickGetBtn", "ClickDoubleGetBtn", "ClickAutoMixBtn", "ClickAdsBtn",
+    "ClickTxBtn",    "btnAd",       "RBBtn",             "speedUp",         "btnGain"};
+// Slower than the 30 s that the video-wait overlay waits, or nearly so.
+constexpr std::string_view kSlowLatencies[] = {"8", "31", "35", "40"};
+constexpr float kOverlaySeconds = 31;
 constexpr int kKitCodes[] = {500, 1000, 1030, 1095, 7};
 constexpr double kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
 constexpr double kClockJumps[] = {10 * kMinute, 5 * kHour, kDay,     kDay,
@@ -193,6 +201,29 @@ class Monkey {
 
   void EndLogin() { sitting_.Do(Chance(0.5) ? "event relogin" : "event logout"); }
 
+  // The answer comes after the overlay has given up and the player has moved on: taken the other
+  // choice, closed the offer or opened the next, or ended the game while it was on its way.
+  void AnswerLate() {
+    sitting_.Do(fmt::format("service latency {}", Pick(kSlowLatencies)));
+    if (!TryVideoButton()) TapControl();
+    if (Chance(0.3)) {
+      Make(ChooseFrom(kEndings));
+    } else {
+      sitting_.Wait(Chance(0.7) ? kOverlaySeconds : random_.Range(1.0f, 10.0f));
+      for (int touch = random_.Range(1, 4); touch > 0 && IsRunning(); --touch) {
+        if (!Chance(0.5) || !TryVideoButton()) Make(ChooseFrom(kTouches));
+      }
+    }
+    sitting_.Do(fmt::format("service latency {}", OneOf({"0", "0.05", "0.3"})));
+  }
+
+  bool TryVideoButton() {
+    for (int tries = 0; tries < 4; ++tries) {
+      if (sitting_.TryTap(Pick(kVideoButtons))) return true;
+    }
+    return false;
+  }
+
   void Leave() {
     const LocalTime later = wallclock::Now().PlusSeconds(Pick(kClockJumps));
     sitting_.Do(Chance(0.5) ? "quit" : "kill");
@@ -307,7 +338,8 @@ class Monkey {
                                           {20, &Monkey::PlayBoard}};
   static constexpr Weighted kTroubles[] = {
       {25, &Monkey::Stall},     {30, &Monkey::Linger},   {30, &Monkey::ChangeService},
-      {10, &Monkey::JumpClock}, {4, &Monkey::LoseFocus}, {1, &Monkey::SendKitMessage}};
+      {10, &Monkey::JumpClock}, {4, &Monkey::LoseFocus}, {1, &Monkey::SendKitMessage},
+      {6, &Monkey::AnswerLate}};
   static constexpr Weighted kEndings[] = {{3, &Monkey::Leave}, {2, &Monkey::EndLogin}};
 
   Random random_;
