@@ -119,10 +119,11 @@ void UIGuideTutorial::OnDragEnd(fishItem& item, fishItem& target) {
   target.partical->Play();
   Log("guideDrag");
   PlayMergeSlide(*iconItem, WhileAlive(*this, [this] {
-    // Like every unlock, this one counts from when it is shown, and its reward is saved with it:
-    // a tutorial that a restart repeats does not pay it again.
+    // Saved as every unlock is, before it is shown, so that a tutorial that a restart repeats
+    // does not pay it again.
     if (int& unlocked = GameSave::Data().unLockLevel; unlocked < kMergedLevel) {
       unlocked = kMergedLevel;
+      GameSave::Save();
       UIManager::Instance().OpenWindow<UIUnlock>()->Init(kMergedLevel);
     }
     DoGuideAni(kPondPage);

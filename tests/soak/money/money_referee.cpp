@@ -24,7 +24,6 @@ constexpr int kSpills = 6;
 constexpr int kUnlockPacket = 10000;
 constexpr int kMostLapPacket = 4;
 constexpr int kAwardLevels[] = {5, 15, 25};
-constexpr int kTutorialLevel = 1;
 
 // A lap may end a little sooner than its time, since the pond sees the swimmer by frames.
 constexpr double kLapSlack = 1.1;
@@ -144,11 +143,6 @@ void MoneyReferee::Look(const MoneySight& sight) {
     }
     absenceRate_ = board::PondIncome(game_);
     clock_.lastSaved = sight.now.ms;
-    // The tutorial stages a merge of its own, and shows its unlock before it saves the level.
-    if (!game_.isTutorial && game_.unLockLevel < kTutorialLevel && !isTutorialPaid_) {
-      unlocks_.push_back({rules::UnlockCoins(kTutorialLevel), false});
-      isTutorialPaid_ = true;
-    }
     accruedAt_ = sight.gameSeconds;
     for (int cell = 0; cell < kCellCount; ++cell) {
       const int level = game_.fishInPoorList[cell];
@@ -209,9 +203,7 @@ void MoneyReferee::Saved(const Game& game, const MoneySight& sight) {
 }
 
 void MoneyReferee::OpenSources(const Game& before, const Game& after) {
-  const bool endsTutorial = !before.isTutorial && after.isTutorial;
   for (int level = before.unLockLevel + 1; level <= after.unLockLevel; ++level) {
-    if (endsTutorial && level == kTutorialLevel) continue;
     unlocks_.push_back({rules::UnlockCoins(level), false});
     if (std::ranges::count(kAwardLevels, level) > 0) ++levelAwardsOwed_;
   }

@@ -174,8 +174,6 @@ class MoneyReferee {
   double absenceRate_ = 0;
   MoneySight lastSight_;
   std::optional<double> offlineOffer_;
-  // Once to a saved game, though a restart shows it again.
-  bool isTutorialPaid_ = false;
 
   std::vector<Unlock> unlocks_;
   std::vector<CoinFish> coinFish_;

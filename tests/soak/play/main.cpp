@@ -1,6 +1,7 @@
 // zelmora-soak: the reliability trials that play the game by touch.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
 
 #include "soak/play/trials.h"
 
@@ -24,8 +25,14 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(3, 35));
   gameCommand.add_flag("!--no-chests", game.opensChests, "Leaves the chests shut");
 
+  std::string script;
+  CLI::App& replayCommand =
+      *program.add_subcommand("replay", "Plays a script that a trial printed, under its referees");
+  replayCommand.add_option("script", script, "The file")->required();
+
   try {
     program.parse(argc, argv);
+    if (replayCommand) return soak::RunReplay(script) ? 0 : 1;
     return (monkeyCommand ? soak::RunMonkeyTrial(monkey) : soak::RunWholeGameTrial(game)) ? 0 : 1;
   } catch (const CLI::ParseError& error) {
     return program.exit(error) == 0 ? 0 : 1;

@@ -65,6 +65,10 @@ constexpr float kVideoSeconds = 3.3f;
 constexpr std::string_view kVideoButtons[] = {
     "ClickRPGetBtn", "ClickGetBtn", "ClickDoubleGetBtn", "ClickAutoMixBtn", "ClickAdsBtn",
     "ClickTxBtn",    "btnAd",       "RBBtn",             "speedUp",         "btnGain"};
+// Windows that offer something for a video.
+constexpr std::string_view kVideoOffers[] = {"UIUnlock",   "UIAddCoin",      "UICoinFish",
+                                             "UIAuoMix",   "UIGetRp",        "UIRBGainRedBag",
+                                             "UITXPage",   "UIRBPassLvRedBag"};
 // Slower than the 30 s that the video-wait overlay waits, or nearly so.
 constexpr std::string_view kSlowLatencies[] = {"8", "31", "35", "40"};
 constexpr float kOverlaySeconds = 31;
@@ -86,6 +90,7 @@ class Monkey {
       if (Chance(restartRate_)) Make(ChooseFrom(kEndings));
       if (HasLearnt() && errand_.empty() && Chance(0.015)) Make(&Monkey::BeginErrand);
       if (Chance(0.6)) Make(&Monkey::WatchVideo);
+      if (IsOfferInFront() && Chance(0.1)) Make(&Monkey::AnswerLate);
       if (!IsRunning()) continue;
 
       Make(!errand_.empty() && Chance(0.85) ? &Monkey::RunErrand : ChooseFrom(kTouches));
@@ -215,6 +220,11 @@ class Monkey {
       }
     }
     sitting_.Do(fmt::format("service latency {}", OneOf({"0", "0.05", "0.3"})));
+  }
+
+  bool IsOfferInFront() const {
+    const std::vector<std::string> windows = sitting_.driver().Windows();
+    return !windows.empty() && std::ranges::count(kVideoOffers, windows.back()) > 0;
   }
 
   bool TryVideoButton() {

@@ -13,7 +13,9 @@
 
 #include "driver/driver.h"
 #include "engine/core/error.h"
+#include "engine/platform/strings.h"
 #include "soak/play/monkey.h"
+#include "soak/play/sitting.h"
 #include "support/temp_folder.h"
 
 namespace soak {
@@ -153,6 +155,41 @@ bool RunWholeGameTrial(const WholeGameOptions& options) {
     });
   });
   return sittings.Collect().hasPassed;
+}
+
+bool RunReplay(const std::string& scriptFile) {
+  std::ifstream file(scriptFile);
+  if (!file) throw Error("cannot read " + scriptFile);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+
+  // The first line names the seed and the screen, as "# zelmora-drive --seed 7 --size 270x540".
+  std::uint64_t seed = 1;
+  int height = 480;
+  for (const std::string& line : lines) {
+    const std::vector<std::string> words = Split(line, " ");
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+      if (words[i] == "--seed") seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(words[i + 1]).value_or(1));
+      if (words[i] == "--size") {
+        const std::vector<std::string> size = Split(words[i + 1], "x");
+        height = ParseNumber<int>(size.back()).value_or(height);
+      }
+    }
+    if (line.starts_with("# zelmora-drive")) break;
+  }
+
+  Sitting sitting(seed, height, std::cout);
+  try {
+    for (const std::string& line : lines) {
+      if (!line.empty() && !line.starts_with("#")) sitting.Do(line);
+    }
+  } catch (const std::exception& fault) {
+    fmt::print("# {}\n", fault.what());
+    return false;
+  }
+  const MoneyTally money = sitting.money();
+  fmt::print("# {}\n# {}\n", money.Line(), money.Details());
+  return money.unexplained == 0;
 }
 
 }  // namespace soak

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "soak/play/keen_player.h"
 
@@ -20,5 +21,9 @@ struct MonkeyOptions {
 bool RunMonkeyTrial(const MonkeyOptions& options);
 
 bool RunWholeGameTrial(const WholeGameOptions& options);
+
+// Plays a script that a trial printed, under the same referees, and prints it again with what they
+// found in place. True when they found nothing.
+bool RunReplay(const std::string& scriptFile);
 
 }  // namespace soak
