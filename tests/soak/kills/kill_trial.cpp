@@ -15,9 +15,14 @@
 #include "engine/platform/strings.h"
 #include "framework/saves/game_save.h"
 #include "framework/saves/stored_record.h"
+#include "game/board/board_rules.h"
+#include "game/popups/coin_gifts.h"
 #include "simulator/ledger/ledger.h"
+#include "simulator/simulator.h"
 #include "soak/kills/busy_player.h"
 #include "soak/kills/child_process.h"
+#include "soak/money/money_watch.h"
+#include "ui/windows/ui_manager.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -26,9 +31,30 @@ constexpr int kKillsPerPlayer = 50;
 constexpr int kMostSavesPerRun = 80;
 constexpr float kLongestAbsence = 8 * 3600;
 constexpr int kLoadingFrames = 12;
+constexpr int kMovesPerEnding = 40;
 
-// The playing process tells of each save in two lines, "saving STORE KEY JSON" and "saved".
-constexpr std::string_view kSaving = "saving", kSaved = "saved", kGap = "\t";
+// The playing process tells of each save in two lines, "saving STORE KEY JSON" and "saved"; after
+// each move, of its money in "money CLOCK GAINS PURCHASES WITHDRAWALS"; and of each payment that
+// no source explains in "unexplained WHAT".
+constexpr std::string_view kSaving = "saving", kSaved = "saved", kMoney = "money",
+                           kUnexplained = "unexplained", kGap = "\t";
+
+std::string Describe(const soak::MoneyTally& tally) {
+  return fmt::format("{}{}{}{}{}", fmt::join(tally.gains, ","), kGap, tally.purchases, kGap,
+                     tally.withdrawals);
+}
+
+soak::MoneyTally ReadTally(std::string_view gains, std::string_view purchases,
+                           std::string_view withdrawals) {
+  soak::MoneyTally tally;
+  const std::vector<std::string> counts = Split(gains, ",");
+  for (size_t i = 0; i < counts.size() && i < tally.gains.size(); ++i) {
+    tally.gains[i] = ParseNumber<std::int64_t>(counts[i]).value_or(0);
+  }
+  tally.purchases = ParseNumber<std::int64_t>(purchases).value_or(0);
+  tally.withdrawals = ParseNumber<std::int64_t>(withdrawals).value_or(0);
+  return tally;
+}
 
 // One player's data folder, and what it has to hold.
 class Career {
@@ -39,9 +65,13 @@ class Career {
     clock_ = clock_.PlusSeconds(random_.Range(0.0f, kLongestAbsence));
     const int seed = random_.Range(0, std::numeric_limits<int>::max());
     const ChildReport report = RunInChild([&] { Play(seed); });
+    runMoney_ = {};
     for (const std::string& line : report.lines) Hear(line);
     if (!report.wasKilled) throw Error("the playing process ended before it was killed");
     ++tally_.kills;
+    tally_.money.Add(runMoney_);
+    // The kill ended the sitting wherever it stood.
+    moneyClock_.Close();
   }
 
   // On copies, so that the next run meets the files as the kill left them.
@@ -82,19 +112,39 @@ class Career {
       if (--savesToFuse == 0) KillSelfAfter(fuse);
     };
 
+    soak::MoneyWatch money(moneyClock_);
     Driver game({.dataDir = folder_.Path(), .seed = seed, .beforeLaunch = [&] {
-                   Store::ObserveWrites(tell);
+                   money.Launched(tell);
                  }});
     game.Clock(clock_.Text());
     if (savesToFuse == 0) KillSelfAfter(fuse);
     while (true) {
       if (!game.IsRunning()) game.Start();
       MakeBusyMove(game, random);
+      // A phone also ends a game by sending it to the background, or by a quit.
+      const int ending = random.Range(0, kMovesPerEnding);
+      if (ending == 0 && game.IsRunning()) game.LoseFocus();
+      money.Look(game.IsRunning(), game.Calls());
+      if (ending == 1 && game.IsRunning()) {
+        game.Quit();
+        money.Look(false, {});
+      }
+      for (const std::string& fault : money.TakeFaults()) {
+        fmt::print(stderr, "{}{}{}\n", kUnexplained, kGap, fault);
+      }
+      fmt::print(stderr, "{1}{0}{2}{0}{3}\n", kGap, kMoney, json::Write(money.referee()->clock()),
+                 Describe(money.tally()));
     }
   }
 
   void Hear(const std::string& line) {
-    if (line == kSaved) {
+    if (line.starts_with(kMoney)) {
+      const std::vector<std::string> words = Split(line, kGap);
+      moneyClock_ = json::Read<soak::MoneyClock>(words.at(1)).value_or(moneyClock_);
+      runMoney_ = ReadTally(words.at(2), words.at(3), words.at(4));
+    } else if (line.starts_with(kUnexplained)) {
+      throw Error(fmt::format("a payment that no source explains: {}", line.substr(kUnexplained.size() + 1)));
+    } else if (line == kSaved) {
       returned_[begun_.value().place] = begun_->json;
       begun_.reset();
       ++tally_.savesReturned;
@@ -123,7 +173,10 @@ class Career {
     }
     const std::string gameText = game.GetString(RecordKey<GameSave::SaveData>("game"));
     game_ = json::Read<GameSave::SaveData>(gameText).value_or(GameSave::SaveData());
-    ledger_ = json::Read<simulator::Ledger>(service.GetString("ledger")).value_or(ledger_);
+    const std::optional<simulator::Ledger> ledger =
+        json::Read<simulator::Ledger>(service.GetString("ledger"));
+    hasLedger_ = ledger.has_value();
+    if (ledger) ledger_ = *ledger;
   }
 
   // Every fish is there again, on the board or in the pond, and no coin is missing.
@@ -132,6 +185,13 @@ class Career {
     game.StoreInt("Signin", 1);
     game.Clock(clock_.Text());
     game.Start();
+    const simulator::Ledger ledger = simulator::ReadLedger();
+    if (hasLedger_ && ledger.coins.balance != ledger_.coins.balance ||
+        ledger.redPackets.balance != ledger_.redPackets.balance) {
+      throw Error(fmt::format("the service holds {} coins and {} red packets, and saved {} and {}",
+                              ledger.coins.balance, ledger.redPackets.balance,
+                              ledger_.coins.balance, ledger_.redPackets.balance));
+    }
     const auto hasLoaded = [&] { return std::ranges::count(game.Windows(), "UIGameMain") > 0; };
     for (int frame = 0; frame < kLoadingFrames && !hasLoaded(); ++frame) game.LongFrame(1);
     if (!hasLoaded()) throw Error("the main screen does not come");
@@ -147,6 +207,23 @@ class Career {
     if (live.coins < game_.coins || live.unLockLevel != game_.unLockLevel) {
       throw Error("the coins or the unlocked level are not those that were saved");
     }
+    if (live.fakeRPNum < game_.fakeRPNum) {
+      throw Error("the red packets are not those that were saved");
+    }
+    CheckOfflineOffer();
+  }
+
+  // The popup that a restart opens pays only for time that the game was not running.
+  void CheckOfflineOffer() const {
+    const Object* window = UIManager::Instance().object().Find("UIOffline");
+    if (!window || !window->IsActive()) return;
+    const double offer = window->Need<UIOffline>().coinNum;
+    const soak::MoneyReferee referee(game_, moneyClock_);
+    const double earned = referee.OfflineAllowance(wallclock::Now(), board::PondIncome(game_));
+    if (offer > earned + 1) {
+      throw Error(fmt::format("the restart offers {} coins for an absence that earned {}", offer,
+                              earned));
+    }
   }
 
   Random& random_;
@@ -158,6 +235,10 @@ class Career {
   // As the last kill left them.
   GameSave::SaveData game_;
   simulator::Ledger ledger_;
+  bool hasLedger_ = false;
+  // When the game was last seen running and saving, as the last run told it.
+  soak::MoneyClock moneyClock_;
+  soak::MoneyTally runMoney_;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "soak/money/money_referee.h"
+
 struct KillTally {
   int kills = 0;
   int killsDuringSave = 0;
@@ -11,7 +13,10 @@ struct KillTally {
   int highestFish = 0;
   int videos = 0;
   int withdrawals = 0;
+  // What the players were paid.
+  soak::MoneyTally money;
 };
 
-// Raises an error at the first restart that has lost a save, warns, or does not load.
+// Raises an error at the first restart that has lost a save, warns, or does not load, and at the
+// first payment that no source explains.
 KillTally RunKillTrial(int kills, std::uint64_t seed);

@@ -191,6 +191,8 @@ void MoneyReferee::Accrue(double gameSeconds) {
 }
 
 void MoneyReferee::Saved(const Game& game, const MoneySight& sight) {
+  // The scene may save in its first frame, before anyone has looked.
+  if (sight.isPlaying && !isInScene_) Look(sight);
   Accrue(sight.gameSeconds);
   const Game before = std::exchange(game_, game);
   balanceBefore_ = before.coins;
