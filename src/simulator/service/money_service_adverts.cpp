@@ -91,11 +91,10 @@ void MoneyService::PlayFullScreenVideo() {
 }
 
 void MoneyService::PlayRewarded(Video video, std::function<void(Gain)> reward, Action onNoReward) {
-  const VideoNews asked{.video = ++videosAsked_,
-                        .paysCoins = video.pays == VideoPays::kCoins ||
-                                     video.pays == VideoPays::kCoinsAndPacket,
-                        .paysPacket = video.pays == VideoPays::kPacket ||
-                                      video.pays == VideoPays::kCoinsAndPacket};
+  const VideoNews asked{
+      .video = ++videosAsked_,
+      .paysCoins = video.pays == VideoPays::kCoins || video.pays == VideoPays::kCoinsAndPacket,
+      .paysPacket = video.pays == VideoPays::kPacket || video.pays == VideoPays::kCoinsAndPacket};
   TellVideoNews(asked);
   const auto fail = [this, onNoReward, asked](const char* message) {
     VideoNews news = asked;

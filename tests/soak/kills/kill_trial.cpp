@@ -22,8 +22,8 @@
 #include "soak/kills/busy_player.h"
 #include "soak/kills/child_process.h"
 #include "soak/money/money_watch.h"
-#include "ui/windows/ui_manager.h"
 #include "support/temp_folder.h"
+#include "ui/windows/ui_manager.h"
 
 namespace {
 
@@ -113,9 +113,8 @@ class Career {
     };
 
     soak::MoneyWatch money(moneyClock_);
-    Driver game({.dataDir = folder_.Path(), .seed = seed, .beforeLaunch = [&] {
-                   money.Launched(tell);
-                 }});
+    Driver game(
+        {.dataDir = folder_.Path(), .seed = seed, .beforeLaunch = [&] { money.Launched(tell); }});
     game.Clock(clock_.Text());
     if (savesToFuse == 0) KillSelfAfter(fuse);
     while (true) {
@@ -143,7 +142,8 @@ class Career {
       moneyClock_ = json::Read<soak::MoneyClock>(words.at(1)).value_or(moneyClock_);
       runMoney_ = ReadTally(words.at(2), words.at(3), words.at(4));
     } else if (line.starts_with(kUnexplained)) {
-      throw Error(fmt::format("a payment that no source explains: {}", line.substr(kUnexplained.size() + 1)));
+      throw Error(fmt::format("a payment that no source explains: {}",
+                              line.substr(kUnexplained.size() + 1)));
     } else if (line == kSaved) {
       returned_[begun_.value().place] = begun_->json;
       begun_.reset();
@@ -221,8 +221,8 @@ class Career {
     const soak::MoneyReferee referee(game_, moneyClock_);
     const double earned = referee.OfflineAllowance(wallclock::Now(), board::PondIncome(game_));
     if (offer > earned + 1) {
-      throw Error(fmt::format("the restart offers {} coins for an absence that earned {}", offer,
-                              earned));
+      throw Error(
+          fmt::format("the restart offers {} coins for an absence that earned {}", offer, earned));
     }
   }
 

@@ -34,9 +34,9 @@ constexpr double kAnswerSeconds = 5;
 // A service packet that a video brings is asked for within this.
 constexpr double kPacketSeconds = 10;
 
-constexpr const char* kNames[] = {"lap",         "sale",          "coin fish",   "unlock",
-                                  "dragon",      "coin offer",    "coin gift",   "offline",
-                                  "unlock packet", "coupon",      "merge target", "level award",
+constexpr const char* kNames[] = {"lap",           "sale",       "coin fish",    "unlock",
+                                  "dragon",        "coin offer", "coin gift",    "offline",
+                                  "unlock packet", "coupon",     "merge target", "level award",
                                   "video packet"};
 static_assert(std::size(kNames) == static_cast<size_t>(MoneySource::kCount));
 
@@ -88,13 +88,12 @@ std::string MoneyTally::Details() const {
   for (size_t i = 0; i < gains.size(); ++i) {
     if (gains[i] > 0) parts.push_back(fmt::format("{} {}", kNames[i], gains[i]));
   }
-  parts.push_back(fmt::format("{} purchases and {} withdrawals held to their price", purchases,
-                              withdrawals));
+  parts.push_back(
+      fmt::format("{} purchases and {} withdrawals held to their price", purchases, withdrawals));
   return fmt::format("{}", fmt::join(parts, ", "));
 }
 
-MoneyReferee::MoneyReferee(const Game& opening, MoneyClock clock)
-    : game_(opening), clock_(clock) {}
+MoneyReferee::MoneyReferee(const Game& opening, MoneyClock clock) : game_(opening), clock_(clock) {}
 
 void MoneyReferee::Begin(const Game& stored) {
   if (stored.coins != game_.coins || stored.fakeRPNum != game_.fakeRPNum) {
@@ -304,9 +303,8 @@ bool MoneyReferee::PaysLap(const Game& before, double coins, const MoneySight& s
     }
     return true;
   }
-  const auto coinFish = Oldest(coinFish_, [&](const CoinFish& fish) {
-    return !fish.isLapPaid && fish.Pays(coins, *this);
-  });
+  const auto coinFish = Oldest(
+      coinFish_, [&](const CoinFish& fish) { return !fish.isLapPaid && fish.Pays(coins, *this); });
   if (coinFish == coinFish_.end()) return false;
   coinFish->isLapPaid = true;
   return true;
@@ -370,8 +368,8 @@ std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSe
 }
 
 bool MoneyReferee::PaysGift(double coins) {
-  const auto gift =
-      Oldest(coinGifts_, [&](const Offer& offer) { return !offer.isPaid && IsClose(coins, offer.coins); });
+  const auto gift = Oldest(
+      coinGifts_, [&](const Offer& offer) { return !offer.isPaid && IsClose(coins, offer.coins); });
   if (gift == coinGifts_.end()) return false;
   gift->isPaid = true;
   return true;
@@ -396,8 +394,9 @@ std::optional<bool> MoneyReferee::PaysOffline(const Game& before, double coins,
   const double earned = OfflineAllowance(sight.now, rate);
   const bool isEarned = *offer <= earned + 1;
   if (!isEarned) {
-    Fault(fmt::format("{:+} coins for an absence that earned {} (unpaid {:.0f} s, unsaved {:.0f} s)",
-                      coins, earned, clock_.unpaidSeconds, clock_.unsavedSeconds));
+    Fault(
+        fmt::format("{:+} coins for an absence that earned {} (unpaid {:.0f} s, unsaved {:.0f} s)",
+                    coins, earned, clock_.unpaidSeconds, clock_.unsavedSeconds));
   }
   clock_.unpaidSeconds = clock_.unsavedSeconds = 0;
   offlineOffer_.reset();

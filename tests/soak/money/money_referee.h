@@ -84,7 +84,8 @@ class MoneyReferee {
  public:
   using Game = GameSave::SaveData;
 
-  // The seconds of an ending that a kill may cost the quit time, on top of those since the last save.
+  // The seconds of an ending that a kill may cost the quit time, on top of those since the last
+  // save.
   static constexpr double kFewSeconds = 3;
 
   // Opens the account on what was stored before the first start.

@@ -189,7 +189,8 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
     Story story;
     each.tell(story);
     const std::vector<std::string> faults = story.Faults();
-    EXPECT_EQ(std::ssize(faults), each.faults) << each.story << ": " << testing::PrintToString(faults);
+    EXPECT_EQ(std::ssize(faults), each.faults)
+        << each.story << ": " << testing::PrintToString(faults);
   }
 }
 

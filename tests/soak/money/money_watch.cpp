@@ -66,7 +66,8 @@ MoneySight SeeMoney() {
   if (const auto* offer = OpenWindow<UIAddCoin>("UIAddCoin")) sight.coinOffer = offer->coinNum;
   if (const auto* gift = OpenWindow<UILessCoins>("UILessCoins")) sight.coinGift = gift->num;
   sight.isCouponOpen = OpenWindow<UIGetRp>("UIGetRp") != nullptr;
-  if (const auto* offline = OpenWindow<UIOffline>("UIOffline")) sight.offlineOffer = offline->coinNum;
+  if (const auto* offline = OpenWindow<UIOffline>("UIOffline"))
+    sight.offlineOffer = offline->coinNum;
   return sight;
 }
 
@@ -85,9 +86,8 @@ void MoneyWatch::Launched(std::function<void(const Store::Write&)> alsoTell) {
     if (alsoTell) alsoTell(write);
     Hear(write);
   });
-  simulator::ObserveVideos([this](const simulator::VideoNews& news) {
-    referee_->Heard(news, GameTime());
-  });
+  simulator::ObserveVideos(
+      [this](const simulator::VideoNews& news) { referee_->Heard(news, GameTime()); });
 }
 
 void MoneyWatch::Hear(const Store::Write& write) {
@@ -133,8 +133,9 @@ void MoneyWatch::CheckWithdrawals() {
     const auto request = std::ranges::find_if(requests_, [&](const Request& asked) {
       return asked.isPackets == isPackets && asked.fen.value_or(withdrawal.fen) == withdrawal.fen;
     });
-    referee_->Withdrew(request != requests_.end(),
-                       fmt::format("{} fen of {}", withdrawal.fen, isPackets ? "red packets" : "coins"));
+    referee_->Withdrew(
+        request != requests_.end(),
+        fmt::format("{} fen of {}", withdrawal.fen, isPackets ? "red packets" : "coins"));
     if (request != requests_.end()) requests_.erase(request);
   }
 }

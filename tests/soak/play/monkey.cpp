@@ -62,13 +62,14 @@ constexpr std::string_view kErrands[] = {
 constexpr float kVideoSeconds = 3.3f;
 
 // The buttons that ask for a video, or take the other choice of an offer that has one.
-constexpr std::string_view kVideoButtons[] = {
-    "ClickRPGetBtn", "ClickGetBtn", "ClickDoubleGetBtn", "ClickAutoMixBtn", "ClickAdsBtn",
-    "ClickTxBtn",    "btnAd",       "RBBtn",             "speedUp",         "btnGain"};
+constexpr std::string_view kVideoButtons[] = {"ClickRPGetBtn",   "ClickGetBtn", "ClickDoubleGetBtn",
+                                              "ClickAutoMixBtn", "ClickAdsBtn", "ClickTxBtn",
+                                              "btnAd",           "RBBtn",       "speedUp",
+                                              "btnGain"};
 // Windows that offer something for a video.
-constexpr std::string_view kVideoOffers[] = {"UIUnlock",   "UIAddCoin",      "UICoinFish",
-                                             "UIAuoMix",   "UIGetRp",        "UIRBGainRedBag",
-                                             "UITXPage",   "UIRBPassLvRedBag"};
+constexpr std::string_view kVideoOffers[] = {"UIUnlock", "UIAddCoin",       "UICoinFish",
+                                             "UIAuoMix", "UIGetRp",         "UIRBGainRedBag",
+                                             "UITXPage", "UIRBPassLvRedBag"};
 // Slower than the 30 s that the video-wait overlay waits, or nearly so.
 constexpr std::string_view kSlowLatencies[] = {"8", "31", "35", "40"};
 constexpr float kOverlaySeconds = 31;

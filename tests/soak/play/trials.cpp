@@ -169,7 +169,8 @@ bool RunReplay(const std::string& scriptFile) {
   for (const std::string& line : lines) {
     const std::vector<std::string> words = Split(line, " ");
     for (size_t i = 0; i + 1 < words.size(); ++i) {
-      if (words[i] == "--seed") seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(words[i + 1]).value_or(1));
+      if (words[i] == "--seed")
+        seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(words[i + 1]).value_or(1));
       if (words[i] == "--size") {
         const std::vector<std::string> size = Split(words[i + 1], "x");
         height = ParseNumber<int>(size.back()).value_or(height);
