@@ -186,8 +186,8 @@ class Career {
     game.Clock(clock_.Text());
     game.Start();
     const simulator::Ledger ledger = simulator::ReadLedger();
-    if (hasLedger_ && ledger.coins.balance != ledger_.coins.balance ||
-        ledger.redPackets.balance != ledger_.redPackets.balance) {
+    if (hasLedger_ && (ledger.coins.balance != ledger_.coins.balance ||
+                       ledger.redPackets.balance != ledger_.redPackets.balance)) {
       throw Error(fmt::format("the service holds {} coins and {} red packets, and saved {} and {}",
                               ledger.coins.balance, ledger.redPackets.balance,
                               ledger_.coins.balance, ledger_.redPackets.balance));
