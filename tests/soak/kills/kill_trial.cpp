@@ -34,18 +34,19 @@ constexpr int kLoadingFrames = 12;
 constexpr int kMovesPerEnding = 40;
 
 // The playing process tells of each save in two lines, "saving STORE KEY JSON" and "saved"; after
-// each move, of its money in "money CLOCK GAINS PURCHASES WITHDRAWALS"; and of each payment that
-// no source explains in "unexplained WHAT".
+// each move, of its money in "money CLOCK GAINS PURCHASES WITHDRAWALS BALANCES STALE"; and of each
+// payment that no source explains in "unexplained WHAT".
 constexpr std::string_view kSaving = "saving", kSaved = "saved", kMoney = "money",
                            kUnexplained = "unexplained", kGap = "\t";
 
 std::string Describe(const soak::MoneyTally& tally) {
-  return fmt::format("{}{}{}{}{}", fmt::join(tally.gains, ","), kGap, tally.purchases, kGap,
-                     tally.withdrawals);
+  return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}", kGap, fmt::join(tally.gains, ","),
+                     tally.purchases, tally.withdrawals, tally.balancesShown, tally.staleBalances);
 }
 
 soak::MoneyTally ReadTally(std::string_view gains, std::string_view purchases,
-                           std::string_view withdrawals) {
+                           std::string_view withdrawals, std::string_view balancesShown,
+                           std::string_view staleBalances) {
   soak::MoneyTally tally;
   const std::vector<std::string> counts = Split(gains, ",");
   for (size_t i = 0; i < counts.size() && i < tally.gains.size(); ++i) {
@@ -53,6 +54,8 @@ soak::MoneyTally ReadTally(std::string_view gains, std::string_view purchases,
   }
   tally.purchases = ParseNumber<std::int64_t>(purchases).value_or(0);
   tally.withdrawals = ParseNumber<std::int64_t>(withdrawals).value_or(0);
+  tally.balancesShown = ParseNumber<std::int64_t>(balancesShown).value_or(0);
+  tally.staleBalances = ParseNumber<std::int64_t>(staleBalances).value_or(0);
   return tally;
 }
 
@@ -140,7 +143,7 @@ class Career {
     if (line.starts_with(kMoney)) {
       const std::vector<std::string> words = Split(line, kGap);
       moneyClock_ = json::Read<soak::MoneyClock>(words.at(1)).value_or(moneyClock_);
-      runMoney_ = ReadTally(words.at(2), words.at(3), words.at(4));
+      runMoney_ = ReadTally(words.at(2), words.at(3), words.at(4), words.at(5), words.at(6));
     } else if (line.starts_with(kUnexplained)) {
       throw Error(fmt::format("a payment that no source explains: {}",
                               line.substr(kUnexplained.size() + 1)));

@@ -75,6 +75,8 @@ void MoneyTally::Add(const MoneyTally& other) {
   for (size_t i = 0; i < gains.size(); ++i) gains[i] += other.gains[i];
   purchases += other.purchases;
   withdrawals += other.withdrawals;
+  balancesShown += other.balancesShown;
+  staleBalances += other.staleBalances;
   unexplained += other.unexplained;
 }
 
@@ -88,8 +90,10 @@ std::string MoneyTally::Details() const {
   for (size_t i = 0; i < gains.size(); ++i) {
     if (gains[i] > 0) parts.push_back(fmt::format("{} {}", kNames[i], gains[i]));
   }
-  parts.push_back(
-      fmt::format("{} purchases and {} withdrawals held to their price", purchases, withdrawals));
+  parts.push_back(fmt::format(
+      "{} purchases and {} withdrawals held to their price, {} settled balances to the ledger "
+      "({} stale)",
+      purchases, withdrawals, balancesShown, staleBalances));
   return fmt::format("{}", fmt::join(parts, ", "));
 }
 
@@ -467,6 +471,13 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
 void MoneyReferee::Withdrew(bool wasAsked, const std::string& what) {
   if (!wasAsked) return Fault("the ledger holds a withdrawal that was not asked for: " + what);
   ++tally_.withdrawals;
+}
+
+void MoneyReferee::Shows(bool isRight, const std::string& what) {
+  ++tally_.balancesShown;
+  if (isRight) return;
+  ++tally_.staleBalances;
+  stale_.push_back("once the balances settled, " + what);
 }
 
 void MoneyReferee::Fault(std::string what) {

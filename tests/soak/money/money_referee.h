@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/clock.h"
@@ -54,7 +55,7 @@ const char* NameOf(MoneySource source);
 
 struct MoneyTally {
   std::array<long long, static_cast<int>(MoneySource::kCount)> gains{};
-  long long purchases = 0, withdrawals = 0, unexplained = 0;
+  long long purchases = 0, withdrawals = 0, balancesShown = 0, staleBalances = 0, unexplained = 0;
 
   long long Gains() const;
   int Sources() const;
@@ -102,6 +103,9 @@ class MoneyReferee {
   void AskedForPacket(double gameSeconds);
   // A withdrawal that the ledger holds, and whether a request asked for exactly it.
   void Withdrew(bool wasAsked, const std::string& what);
+  // What a balance widget shows, once the balances have settled, against the ledger. A stale one
+  // is counted and told, but is not a payment, and fails nothing.
+  void Shows(bool isRight, const std::string& what);
   // The process ends, in whatever way.
   void End();
 
@@ -110,8 +114,9 @@ class MoneyReferee {
 
   const MoneyTally& tally() const { return tally_; }
   const MoneyClock& clock() const { return clock_; }
-  // Since the last time: what was unexplained.
+  // Since the last time: what was unexplained, and what was shown stale.
   std::vector<std::string> TakeFaults();
+  std::vector<std::string> TakeStale() { return std::exchange(stale_, {}); }
 
  private:
   struct Unlock {
@@ -166,7 +171,7 @@ class MoneyReferee {
   double balanceBefore_ = 0;
   MoneyClock clock_;
   MoneyTally tally_;
-  std::vector<std::string> faults_;
+  std::vector<std::string> faults_, stale_;
 
   // By cell: the coins of laps that the fish in the pond may have earned and not yet been paid.
   std::array<double, kCellCount> lapCoins_{};

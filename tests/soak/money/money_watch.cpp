@@ -4,10 +4,15 @@
 
 #include <algorithm>
 
+#include "cash/common/money.h"
+#include "cash/managers/frb_manager_server.h"
+#include "cash/managers/rb_manager.h"
 #include "cash/page/ui_get_rp.h"
+#include "cash/widgets/balance_widgets.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/draw/text.h"
 #include "engine/platform/json.h"
 #include "engine/platform/strings.h"
 #include "framework/saves/stored_record.h"
@@ -25,6 +30,9 @@ using Game = MoneyReferee::Game;
 
 // The ledger is costly to copy, and a withdrawal that it holds does not go away.
 constexpr int kLooksPerLedger = 32;
+// Long enough for every refresh that a change sends to have come; an answer that is slower
+// changes the balances again.
+constexpr double kSettleSeconds = 10;
 
 // A store holds the record as a string, which a write gives as JSON.
 struct StoredText {
@@ -82,6 +90,7 @@ void MoneyWatch::Launched(std::function<void(const Store::Write&)> alsoTell) {
   requests_.clear();
   looksToLedger_ = 0;
   withdrawalsSeen_ = SIZE_MAX;
+  adjusted_.reset();
   Store::ObserveWrites([this, alsoTell = std::move(alsoTell)](const Store::Write& write) {
     if (alsoTell) alsoTell(write);
     Hear(write);
@@ -119,13 +128,16 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
       looksToLedger_ = 0;
     }
   }
-  if (--looksToLedger_ <= 0) CheckWithdrawals();
+  if (--looksToLedger_ > 0) return;
+  looksToLedger_ = kLooksPerLedger;
+  const simulator::Ledger ledger = simulator::ReadLedger();
+  CheckWithdrawals(ledger);
+  CheckBalances(ledger, sight.gameSeconds);
 }
 
 // Each withdrawal in the ledger was asked for, at exactly its amount, and by one request.
-void MoneyWatch::CheckWithdrawals() {
-  looksToLedger_ = kLooksPerLedger;
-  const std::vector<simulator::Withdrawal> made = simulator::ReadLedger().withdrawals;
+void MoneyWatch::CheckWithdrawals(const simulator::Ledger& ledger) {
+  const std::vector<simulator::Withdrawal>& made = ledger.withdrawals;
   if (withdrawalsSeen_ > made.size()) withdrawalsSeen_ = made.size();
   for (; withdrawalsSeen_ < made.size(); ++withdrawalsSeen_) {
     const simulator::Withdrawal& withdrawal = made[withdrawalsSeen_];
@@ -138,6 +150,50 @@ void MoneyWatch::CheckWithdrawals() {
         fmt::format("{} fen of {}", withdrawal.fen, isPackets ? "red packets" : "coins"));
     if (request != requests_.end()) requests_.erase(request);
   }
+}
+
+// The widgets show the service's balances as the game holds them, once nothing moves any more.
+void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSeconds) {
+  if (!UIManager::HasInstance()) return;
+  const std::array<std::int64_t, 2> balances{ledger.coins.balance, ledger.redPackets.balance};
+  // A popup holds back the refresh until its coins have flown.
+  const bool isBoardClear =
+      std::ranges::all_of(UIManager::Instance().object().ChildView(), [](const Object& window) {
+        return !window.IsActive() || window.name == "UIGameMain" || window.name == "UITips";
+      });
+  if (balances != balances_ || gameSeconds < stillSince_ || !isBoardClear) {
+    balances_ = balances;
+    stillSince_ = gameSeconds;
+    return;
+  }
+  if (gameSeconds - stillSince_ < kSettleSeconds) return;
+
+  // A balance set by hand during the run is not told to the game, which reads it again only at
+  // its next refresh.
+  if (!adjusted_) adjusted_ = {ledger.coins.adjusted, ledger.redPackets.adjusted};
+  for (const RBInfoRoot* widget : UIManager::Instance().object().GetAllBelow<RBInfoRoot>()) {
+    if (!widget->object().IsActiveInTree() || ledger.coins.adjusted != (*adjusted_)[0]) continue;
+    const bool isCoins = RBManager::I().openSeverWithdraw;
+    const std::string shown =
+        fmt::format("{}元", ShortYuanText(isCoins ? ledger.coins.balance : ledger.coins.Fen()));
+    referee_->Shows(widget->txtRedBag->text == shown,
+                    fmt::format("the balance shows {} for {}", widget->txtRedBag->text, shown));
+  }
+  for (const FRBInfoRoot* widget : UIManager::Instance().object().GetAllBelow<FRBInfoRoot>()) {
+    if (!widget->object().IsActiveInTree() || ledger.redPackets.adjusted != (*adjusted_)[1])
+      continue;
+    const FRBManagerServer& server = FRBManagerServer::I();
+    referee_->Shows(server.redPacketNumber == ledger.redPackets.balance,
+                    fmt::format("the game holds {} red packets, and the service {}",
+                                server.redPacketNumber, ledger.redPackets.balance));
+    const std::string shown = fmt::format("{}元", YuanText(server.moneyTotal()));
+    referee_->Shows(widget->txtFRB->text == shown,
+                    fmt::format("the red packets show {} for {}", widget->txtFRB->text, shown));
+  }
+}
+
+std::vector<std::string> MoneyWatch::TakeStale() {
+  return referee_ ? referee_->TakeStale() : std::vector<std::string>();
 }
 
 std::vector<std::string> MoneyWatch::TakeFaults() {

@@ -2,6 +2,7 @@
 // the simulated service, the requests that the game sends it, and what a player sees.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ class MoneyWatch {
   const MoneyReferee* referee() const { return referee_ ? &*referee_ : nullptr; }
   MoneyTally tally() const { return referee_ ? referee_->tally() : MoneyTally(); }
   std::vector<std::string> TakeFaults();
+  std::vector<std::string> TakeStale();
 
  private:
   struct Request {
@@ -34,7 +36,8 @@ class MoneyWatch {
   };
 
   void Hear(const Store::Write& write);
-  void CheckWithdrawals();
+  void CheckWithdrawals(const simulator::Ledger& ledger);
+  void CheckBalances(const simulator::Ledger& ledger, double gameSeconds);
 
   MoneyClock clock_;
   std::optional<MoneyReferee> referee_;
@@ -42,6 +45,11 @@ class MoneyWatch {
   std::vector<Request> requests_;
   size_t withdrawalsSeen_ = 0;
   int looksToLedger_ = 0;
+  // The balances as last read, and since when they have stood still.
+  std::array<std::int64_t, 2> balances_{};
+  double stillSince_ = 0;
+  // What the balances had been set by hand to when the run began.
+  std::optional<std::array<std::int64_t, 2>> adjusted_;
 };
 
 // What a player sees of the money now.
