@@ -12,13 +12,16 @@
 void RedBagOffer::PopInWith(const std::string& sound) {
   PlayCashSound(sound);
   goPSClickCircleBtn->SetActive(false);
+  offer_.Renew();
   PopIn();
 }
 
 void RedBagOffer::BreakSeal(const std::string& adType) {
   goPSClickCircleBtn->Need<RBBhvParticle>().Play();
-  RBManager::I().ShowRBVideo(adType);
+  RBManager::I().ShowRBVideo(adType, RBSDKWrapper::kPaysRedPacket, false, &offer_);
 }
+
+bool RedBagOffer::IsOwnVideo() const { return RBManager::I().IsAnswerFor(offer_); }
 
 void UIRBPassLvRedBag::OnCreate() {
   RBPopup::OnCreate();

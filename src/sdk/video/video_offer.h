@@ -16,12 +16,19 @@ class VideoOffer {
   class Ticket {
    public:
     Ticket() = default;
+    // The showing that asked lasts.
+    bool IsCurrent() const {
+      const std::shared_ptr<std::uint64_t> showing = showing_.lock();
+      return showing && *showing == number_;
+    }
     // True once, and only while the showing lasts.
     bool Redeem() const {
-      const std::shared_ptr<std::uint64_t> showing = showing_.lock();
-      if (!showing || *showing != number_) return false;
-      ++*showing;
+      if (!IsCurrent()) return false;
+      ++*showing_.lock();
       return true;
+    }
+    bool IsFrom(const VideoOffer& offer) const {
+      return !showing_.owner_before(offer.showing_) && !offer.showing_.owner_before(showing_);
     }
 
    private:
