@@ -1,0 +1,149 @@
+// A video that answers long after it was asked for, when the player has moved on: it pays only
+// the showing of the offer that asked, never another choice's or a later showing's.
+#include <algorithm>
+
+#include "cash/offers/red_bag_offers.h"
+#include "cash/packets/ui_game_redpackge.h"
+#include "cash/page/ui_ads_tips.h"
+#include "cash/page/ui_tx_page.h"
+#include "cash/stages/frb_data_manager.h"
+#include "game/game_test.h"
+#include "game/popups/ui_unlock.h"
+#include "game/popups/video_offers.h"
+#include "ui/windows/ui_manager.h"
+
+using namespace testing;
+
+namespace {
+
+// Longer than the overlay waits, so that the player can touch the screen again.
+constexpr const char* kSlowService = "35";
+constexpr double kOverlayGivesUp = 31;
+// The rest of the wait, the video, and its answer.
+constexpr double kLateAnswer = 15;
+
+class LateVideoTest : public GameTest {
+ protected:
+  template <class Window>
+  static Window& Get() {
+    return *UIManager::Instance().GetWindow<Window>();
+  }
+
+  // Asks for a video that the service answers only after the overlay has given up.
+  void AskSlowly(const std::function<void()>& ask) {
+    Service("latency", kSlowService);
+    ask();
+    Wait(kOverlayGivesUp);
+    Service("latency", "0.05");
+  }
+
+  // Of a Java method, since the test began.
+  int CallCount(const std::string& method) {
+    const std::vector<std::string> calls = Calls();
+    taken_.insert(taken_.end(), calls.begin(), calls.end());
+    return static_cast<int>(std::ranges::count_if(
+        taken_, [&](const std::string& call) { return call.starts_with("[\"" + method + "\""); }));
+  }
+
+ private:
+  std::vector<std::string> taken_;
+};
+
+TEST_F(LateVideoTest, ARedPacketAfterTheCoinsPaysNothingAndLeavesTheNextUnlockOpen) {
+  save.unLockLevel = 5;
+  save.coins = 10000;
+  save.levelNowList = {5, 5, 6, kEmptyCell, kEmptyCell, kEmptyCell, kEmptyCell, kEmptyCell};
+  StartWithSave();
+  Wait(0.4);
+  Drag("cell0", "cell1");
+  Wait(2.5);
+  AskSlowly([&] { Tap("UIUnlock/ClickRPGetBtn"); });
+  Click("UIUnlock/ClickGetBtn", 1);
+  const double coins = Stored().coins;
+
+  Drag("cell1", "cell2");
+  Wait(2.5);
+  EXPECT_THAT(Texts("UIUnlock"), Contains(HasSubstr("LV8")));
+  Wait(8);
+  EXPECT_EQ(Stored().fakeRPNum, 0);
+  ASSERT_TRUE(IsOpen("UIUnlock"));
+  Click("UIUnlock/ClickGetBtn");
+  EXPECT_GT(Stored().coins, coins);
+}
+
+// What the player does while the video is late.
+enum class Meanwhile { kCloses, kReopens, kTakesTheOtherChoice };
+
+struct LateOffer {
+  std::string window;
+  std::function<void()> open, askVideo;
+  // Either may be missing.
+  std::function<void()> close, otherChoice;
+  // What the offer's video has paid so far.
+  std::function<double()> videoPaid;
+  // What the video pays.
+  double reward;
+  // The service pays for the video itself, whatever became of the offer, and the game shows it.
+  bool isPaidByService = false;
+};
+
+TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
+  save.coins = 1e6;
+  const auto coins = [this] { return Stored().coins; };
+  const auto tap = [this](std::string target) { return [this, target] { Tap(target); }; };
+  const auto watched = [] { return double(RBSDKWrapper::FRBDataManager::I().adNum_special()); };
+  const LateOffer offers[] = {
+      {"UIUnlock", [] { Get<UIUnlock>().Init(10); }, tap("UIUnlock/ClickRPGetBtn"), nullptr,
+       tap("UIUnlock/ClickGetBtn"), [this] { return double(Stored().fakeRPNum); }, 10000},
+      {"UIAddCoin", [] { Get<UIAddCoin>().Init(550); }, tap("UIAddCoin/ClickGetBtn"),
+       tap("UIAddCoin/ClickCloseBtn"), nullptr, coins, 550},
+      {"UICoinFish", [] { Get<UICoinFish>().Init(600, nullptr); }, tap("UICoinFish/ClickGetBtn"),
+       tap("UICoinFish/ClickCloseBtn"), nullptr, coins, 600},
+      {"UIAuoMix", [] { Get<UIAuoMix>().Init(); }, tap("UIAuoMix/ClickAutoMixBtn"),
+       tap("UIAuoMix/ClickCloseBtn"), nullptr, [this] { return -double(Stored().autoMixCount); },
+       1},
+      {"UITXPage", [] { Get<UITXPage>().Init(); }, [] { Get<UITXPage>().ClickAllTx(); },
+       [] { Get<UITXPage>().Close(); }, nullptr, [this] { return double(CallCount("txAll")); },
+       1},
+      {"UIAdsTips", [] { Get<UIAdsTips>().Init(0.3f, {.curMoney = 30, .itemType = 1,
+                                                      .remainTimes = 1, .totalCount = 3000}); },
+       [] { Get<UIAdsTips>().ClickTXBtn(); }, tap("UIAdsTips/Close"), nullptr,
+       [this] { return double(CallCount("wxtx")); }, 1},
+      {"UIGameRedpackge", [] { Get<UIGameRedpackge>().Init(600); },
+       tap("UIGameRedpackge/ClickDoubleGetCoinBtn"), nullptr,
+       tap("UIGameRedpackge/ClickGetLessCoinBtn"), watched, 1},
+      {"UIRBPassLvRedBag",
+       [] { Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB); },
+       [] { Get<UIRBPassLvRedBag>().ClickOpen(); }, tap("UIRBPassLvRedBag/btnClose"), nullptr,
+       watched, 1, true},
+  };
+  for (const LateOffer& offer : offers) {
+    for (const Meanwhile meanwhile :
+         {Meanwhile::kCloses, Meanwhile::kReopens, Meanwhile::kTakesTheOtherChoice}) {
+      const auto leave = meanwhile == Meanwhile::kTakesTheOtherChoice ? offer.otherChoice
+                         : meanwhile == Meanwhile::kCloses || offer.close ? offer.close
+                                                                          : offer.otherChoice;
+      if (!leave) continue;
+      SCOPED_TRACE(offer.window + " " + std::to_string(static_cast<int>(meanwhile)));
+      StartWithSave();
+      Service("coins", "100000");
+      offer.open();
+      Wait(1);
+      const double before = offer.videoPaid();
+      AskSlowly(offer.askVideo);
+      leave();
+      Wait(1);
+      if (meanwhile == Meanwhile::kReopens) {
+        offer.open();
+        Wait(1);
+      }
+      Wait(kLateAnswer);
+      const bool pays = meanwhile == Meanwhile::kCloses || offer.isPaidByService;
+      EXPECT_EQ(offer.videoPaid() - before, pays ? offer.reward : 0);
+      EXPECT_EQ(IsOpen(offer.window), meanwhile == Meanwhile::kReopens);
+      Quit();
+    }
+  }
+}
+
+}  // namespace
