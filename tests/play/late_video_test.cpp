@@ -2,6 +2,8 @@
 // the showing of the offer that asked, never another choice's or a later showing's.
 #include <algorithm>
 
+#include "cash/legacy/windows/ui_get_money.h"
+#include "cash/legacy/windows/ui_get_redpacket.h"
 #include "cash/offers/red_bag_offers.h"
 #include "cash/packets/ui_game_redpackge.h"
 #include "cash/page/ui_ads_tips.h"
@@ -92,6 +94,11 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
   const auto coins = [this] { return Stored().coins; };
   const auto tap = [this](std::string target) { return [this, target] { Tap(target); }; };
   const auto watched = [] { return double(RBSDKWrapper::FRBDataManager::I().adNum_special()); };
+  int opened = 0;  // What the legacy packet told its opener.
+  const auto openPacket = [&] {
+    using DorvNative::RedPacket::UIGetRedpacket;
+    Get<UIGetRedpacket>().Init([&](bool isPaid) { opened += isPaid; }, "现金红包", false);
+  };
   const LateOffer offers[] = {
       {"UIUnlock", [] { Get<UIUnlock>().Init(10); }, tap("UIUnlock/ClickRPGetBtn"), nullptr,
        tap("UIUnlock/ClickGetBtn"), [this] { return double(Stored().fakeRPNum); }, 10000},
@@ -116,6 +123,18 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
        [] { Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB); },
        [] { Get<UIRBPassLvRedBag>().ClickOpen(); }, tap("UIRBPassLvRedBag/btnClose"), nullptr,
        watched, 1, true},
+      {"UIGetRedpacket", openPacket,
+       [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickOpenHB(); }, nullptr,
+       [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickX(); },
+       // The packet hears of the money once the player has taken it.
+       [&] {
+         if (IsOpen("UIGetMoney")) {
+           Get<DorvNative::RedPacket::UIGetMoney>().OnClickBtn();
+           Wait(3);
+         }
+         return double(opened);
+       },
+       1},
   };
   for (const LateOffer& offer : offers) {
     for (const Meanwhile meanwhile :
