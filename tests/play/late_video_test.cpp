@@ -5,6 +5,7 @@
 #include "cash/legacy/windows/ui_get_money.h"
 #include "cash/legacy/windows/ui_get_redpacket.h"
 #include "cash/offers/red_bag_offers.h"
+#include "cash/packets/stage_popups.h"
 #include "cash/packets/ui_game_redpackge.h"
 #include "cash/page/ui_ads_tips.h"
 #include "cash/page/ui_tx_page.h"
@@ -87,6 +88,8 @@ struct LateOffer {
   double reward;
   // The service pays for the video itself, whatever became of the offer, and the game shows it.
   bool isPaidByService = false;
+  // Offered only by the game's own stage economy.
+  bool isFalseMode = false;
 };
 
 TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
@@ -123,6 +126,8 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
        [] { Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB); },
        [] { Get<UIRBPassLvRedBag>().ClickOpen(); }, tap("UIRBPassLvRedBag/btnClose"), nullptr,
        watched, 1, true},
+      {"UIFRBPassLv", [] { Get<UIFRBPassLv>().Open(); }, tap("UIFRBPassLv/btnAd"), nullptr,
+       tap("UIFRBPassLv/btnClose"), watched, 1, false, true},
       {"UIGetRedpacket", openPacket,
        [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickOpenHB(); }, nullptr,
        [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickX(); },
@@ -144,6 +149,7 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
                                                                           : offer.otherChoice;
       if (!leave) continue;
       SCOPED_TRACE(offer.window + " " + std::to_string(static_cast<int>(meanwhile)));
+      Service("tof", offer.isFalseMode ? "-1" : "1");
       StartWithSave();
       Service("coins", "100000");
       offer.open();
