@@ -10,6 +10,8 @@
 #include "cash/page/ui_ads_tips.h"
 #include "cash/page/ui_tx_page.h"
 #include "cash/stages/frb_data_manager.h"
+#include "cash/withdraw/ui_rb_withdraw_cash.h"
+#include "cash/withdraw/ui_withdraw_cash_root_old.h"
 #include "game/game_test.h"
 #include "game/popups/ui_unlock.h"
 #include "game/popups/video_offers.h"
@@ -90,6 +92,8 @@ struct LateOffer {
   bool isPaidByService = false;
   // Offered only by the game's own stage economy.
   bool isFalseMode = false;
+  // A window that hears its answers only while it is open.
+  bool isDeafWhenClosed = false;
 };
 
 TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
@@ -113,10 +117,12 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
        tap("UIAuoMix/ClickCloseBtn"), nullptr, [this] { return -double(Stored().autoMixCount); },
        1},
       {"UITXPage", [] { Get<UITXPage>().Init(); }, [] { Get<UITXPage>().ClickAllTx(); },
-       [] { Get<UITXPage>().Close(); }, nullptr, [this] { return double(CallCount("txAll")); },
-       1},
-      {"UIAdsTips", [] { Get<UIAdsTips>().Init(0.3f, {.curMoney = 30, .itemType = 1,
-                                                      .remainTimes = 1, .totalCount = 3000}); },
+       [] { Get<UITXPage>().Close(); }, nullptr, [this] { return double(CallCount("txAll")); }, 1},
+      {"UIAdsTips",
+       [] {
+         Get<UIAdsTips>().Init(
+             0.3f, {.curMoney = 30, .itemType = 1, .remainTimes = 1, .totalCount = 3000});
+       },
        [] { Get<UIAdsTips>().ClickTXBtn(); }, tap("UIAdsTips/Close"), nullptr,
        [this] { return double(CallCount("wxtx")); }, 1},
       {"UIGameRedpackge", [] { Get<UIGameRedpackge>().Init(600); },
@@ -128,6 +134,10 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
        watched, 1, true},
       {"UIFRBPassLv", [] { Get<UIFRBPassLv>().Open(); }, tap("UIFRBPassLv/btnAd"), nullptr,
        tap("UIFRBPassLv/btnClose"), watched, 1, false, true},
+      {"UIRBWithdrawCash", [] { Get<UIRBWithdrawCash>().Open(); },
+       [] { Get<UIRBWithdrawCash>().uIWithdrawCashRootOld->BtnWithdrawCash(); },
+       [] { Get<UIRBWithdrawCash>().BtnClose(); }, nullptr,
+       [this] { return double(CallCount("wxtx")); }, 1, false, false, true},
       {"UIGetRedpacket", openPacket,
        [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickOpenHB(); }, nullptr,
        [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickX(); },
@@ -144,7 +154,7 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
   for (const LateOffer& offer : offers) {
     for (const Meanwhile meanwhile :
          {Meanwhile::kCloses, Meanwhile::kReopens, Meanwhile::kTakesTheOtherChoice}) {
-      const auto leave = meanwhile == Meanwhile::kTakesTheOtherChoice ? offer.otherChoice
+      const auto leave = meanwhile == Meanwhile::kTakesTheOtherChoice     ? offer.otherChoice
                          : meanwhile == Meanwhile::kCloses || offer.close ? offer.close
                                                                           : offer.otherChoice;
       if (!leave) continue;
@@ -163,7 +173,8 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
         Wait(1);
       }
       Wait(kLateAnswer);
-      const bool pays = meanwhile == Meanwhile::kCloses || offer.isPaidByService;
+      const bool pays =
+          (meanwhile == Meanwhile::kCloses && !offer.isDeafWhenClosed) || offer.isPaidByService;
       EXPECT_EQ(offer.videoPaid() - before, pays ? offer.reward : 0);
       EXPECT_EQ(IsOpen(offer.window), meanwhile == Meanwhile::kReopens);
       Quit();

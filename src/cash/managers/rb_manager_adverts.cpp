@@ -67,15 +67,16 @@ void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd, const Vid
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
 
   const char* success = IsTargetAd(RBAdType::RedBag) ? RBEvents::ADFRBSucc : RBEvents::ADRBSucc;
-  Service().ShowVideoAd([this, success, askedBy = askedBy_](bool succeeded, const std::string& msg) {
-    if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
-    if (isFullScreenAd || !Redeem(askedBy)) return;
-    CountWatchedVideo();
-    ForgetLastGain();
-    hasWatchedVideo_ = true;
-    Announce(success, askedBy);
-    hasWatchedVideo_ = false;
-  });
+  Service().ShowVideoAd(
+      [this, success, askedBy = askedBy_](bool succeeded, const std::string& msg) {
+        if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
+        if (isFullScreenAd || !Redeem(askedBy)) return;
+        CountWatchedVideo();
+        ForgetLastGain();
+        hasWatchedVideo_ = true;
+        Announce(success, askedBy);
+        hasWatchedVideo_ = false;
+      });
   AddVideoSuccessPlayCallbackOnce();
 }
 
@@ -149,8 +150,7 @@ void RBManager::AddVideoSuccessPlayCallbackOnce() {
     rbVideoTips.clear();
     isNoShowBanner = true;
     SetLoading(false);
-    Announce(RBEvents::ADRB_PlayStart,
-             askedBy && askedBy->IsCurrent() ? askedBy : std::nullopt);
+    Announce(RBEvents::ADRB_PlayStart, askedBy && askedBy->IsCurrent() ? askedBy : std::nullopt);
   });
 }
 

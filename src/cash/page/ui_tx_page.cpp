@@ -156,7 +156,8 @@ void UITXPage::ClickTxBtn() {
     case Verdict::kTipDialog:
       return UIManager::Instance().OpenWindow<UIAdsTips>()->Init(Yuan(tier.curMoney), tier);
     case Verdict::kVideo:
-      return WatchVideo(*this, withdrawOffer_, kRedPacketQueuedText, [this, tier] { OnWxWithdrawal(tier); });
+      return WatchVideo(*this, withdrawOffer_, kRedPacketQueuedText,
+                        [this, tier] { OnWxWithdrawal(tier); });
   }
 }
 

@@ -27,15 +27,14 @@ void WatchVideo(const Tracked& owner, const VideoOffer& offer, std::string failu
   RPAdManagerWrapper::Instance().ShowVideoAd(
       [fail = BeginWait(std::move(failureText)), ticket = offer.Ask(),
        reward = WhileAlive(owner, std::move(onWatched))](bool succeeded,
-                                                          const std::string& message) mutable {
+                                                         const std::string& message) mutable {
         if (!succeeded) return fail(message);
         if (ticket.Redeem()) reward();
       });
 }
 
 void WatchCoinVideo(const Tracked& owner, int adType, std::string failureText,
-                    std::function<void(const CoinsChangeData&)> onPaid,
-                    Action onFailed) {
+                    std::function<void(const CoinsChangeData&)> onPaid, Action onFailed) {
   RPAdManagerWrapper::Instance().ShowCoinVideoAd(
       adType, [fail = BeginWait(std::move(failureText)), owner = Handle<const Tracked>(owner),
                onPaid = std::move(onPaid), onFailed = std::move(onFailed)](
