@@ -16,9 +16,10 @@ void RedBagOffer::PopInWith(const std::string& sound) {
   PopIn();
 }
 
-void RedBagOffer::BreakSeal(const std::string& adType) {
+void RedBagOffer::BreakSeal(const std::string& adType, bool isClosing) {
   goPSClickCircleBtn->Need<RBBhvParticle>().Play();
-  RBManager::I().ShowRBVideo(adType, RBSDKWrapper::kPaysRedPacket, false, &offer_);
+  RBManager::I().ShowRBVideo(adType, RBSDKWrapper::kPaysRedPacket, false,
+                             isClosing ? nullptr : &offer_);
 }
 
 bool RedBagOffer::IsOwnVideo() const { return RBManager::I().IsAnswerFor(offer_); }
@@ -82,7 +83,7 @@ void UIFRBPassLvAd::Open() {
 }
 
 void UIFRBPassLvAd::OnBtnClick(Object& button) {
-  if (button.name == "btnOpen") BreakSeal(RBAdType::FRedBag_PassLvAd);
+  if (button.name == "btnOpen") BreakSeal(RBAdType::FRedBag_PassLvAd, true);
   if (button.name == "btnOpen" || button.name == "btnClose") Close();
   PlayCashClick();
 }

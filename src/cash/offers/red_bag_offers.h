@@ -15,7 +15,8 @@ class RedBagOffer : public RBPopup {
 
  protected:
   void PopInWith(const std::string& sound);
-  void BreakSeal(const std::string& adType);
+  // A popup that closes as it asks leaves the video to pay whenever it answers.
+  void BreakSeal(const std::string& adType, bool isClosing = false);
   // The video that this opening asked for has started.
   bool IsOwnVideo() const;
 
