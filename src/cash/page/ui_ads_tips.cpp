@@ -75,7 +75,8 @@ void UIAdsTips::ClickTXBtn() {
 void UIAdsTips::FinishWithdrawal(bool isPaid) {
   if (!isPaid) return;
   ReloadPage();
-  Close();
+  // A late video may pay after the player closed the dialog, and another popup's advert is up.
+  if (!pop->IsClosing()) Close();
 }
 
 void UIAdsTips::Close() {
