@@ -78,6 +78,7 @@ TEST_F(LateVideoTest, ARedPacketAfterTheCoinsPaysNothingAndLeavesTheNextUnlockOp
 
 // What the player does while the video is late.
 enum class Meanwhile { kCloses, kReopens, kTakesTheOtherChoice };
+constexpr const char* kMeanwhileNames[] = {"closes", "reopens", "takes the other choice"};
 
 struct LateOffer {
   std::string window;
@@ -158,7 +159,7 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
                          : meanwhile == Meanwhile::kCloses || offer.close ? offer.close
                                                                           : offer.otherChoice;
       if (!leave) continue;
-      SCOPED_TRACE(offer.window + " " + std::to_string(static_cast<int>(meanwhile)));
+      SCOPED_TRACE(offer.window + ", the player " + kMeanwhileNames[static_cast<int>(meanwhile)]);
       Service("tof", offer.isFalseMode ? "-1" : "1");
       StartWithSave();
       Service("coins", "100000");
