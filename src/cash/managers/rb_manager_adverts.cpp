@@ -43,10 +43,6 @@ void CountWatchedVideo() {
   FRBManager::I().CheckFRBDecrease();
 }
 
-}  // namespace
-
-namespace {
-
 std::optional<VideoOffer::Ticket> AskedBy(const VideoOffer* offer) {
   return offer ? std::optional(offer->Ask()) : std::nullopt;
 }
