@@ -74,7 +74,7 @@ TEST_F(PopupsTest, TheShopOpensOnWhatCanBeBought) {
       const std::string row = "row" + std::to_string(lastOnSale);
       Tap(row + "/buyBtn");
       EXPECT_EQ(Stored().levelNowList[visit], lastOnSale);
-      EXPECT_THAT(Texts("row" + std::to_string(lastOnSale + 1)), Contains("未解锁"));
+      EXPECT_THAT(Texts("row" + std::to_string(lastOnSale + 1)), Contains("待上架"));
       // A fling that is still running must not carry the next visit away.
       Press({400, 800});
       for (const float y : {900.0f, 1200.0f, 1500.0f}) Move({400, y});
