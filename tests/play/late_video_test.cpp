@@ -1,7 +1,9 @@
 // A video that answers long after it was asked for, when the player has moved on: it pays only
 // the showing of the offer that asked, never another choice's or a later showing's.
 #include <algorithm>
+#include <optional>
 
+#include "cash/economy_test.h"
 #include "cash/legacy/windows/ui_get_money.h"
 #include "cash/legacy/windows/ui_get_redpacket.h"
 #include "cash/offers/red_bag_offers.h"
@@ -12,7 +14,6 @@
 #include "cash/stages/frb_data_manager.h"
 #include "cash/withdraw/ui_rb_withdraw_cash.h"
 #include "cash/withdraw/ui_withdraw_cash_root_old.h"
-#include "game/game_test.h"
 #include "game/popups/ui_unlock.h"
 #include "game/popups/video_offers.h"
 #include "ui/windows/ui_manager.h"
@@ -76,6 +77,22 @@ TEST_F(LateVideoTest, ARedPacketAfterTheCoinsPaysNothingAndLeavesTheNextUnlockOp
   EXPECT_GT(Stored().coins, coins);
 }
 
+// The player has watched it to its end, so it counts towards the videos that the false red bag
+// asks for, although the coins were taken meanwhile and it pays nothing.
+TEST_F(LateVideoTest, AVideoThatPaysNothingStillCountsAsWatched) {
+  Service("tof", "-1");
+  StartWithSave();
+  const EventCount paid(RBEvents::ADRBSucc);
+  Get<UIFRBPassLv>().Open();
+  Wait(1);
+  const int watched = RBSDKWrapper::FRBDataManager::I().adNum_special();
+  AskSlowly([this] { Tap("UIFRBPassLv/btnAd"); });
+  Tap("UIFRBPassLv/btnClose");
+  Wait(kLateAnswer);
+  EXPECT_EQ(RBSDKWrapper::FRBDataManager::I().adNum_special(), watched + 1);
+  EXPECT_EQ(paid.heard, 0);
+}
+
 // What the player does while the video is late.
 enum class Meanwhile { kCloses, kReopens, kTakesTheOtherChoice };
 constexpr const char* kMeanwhileNames[] = {"closes", "reopens", "takes the other choice"};
@@ -101,7 +118,9 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
   save.coins = 1e6;
   const auto coins = [this] { return Stored().coins; };
   const auto tap = [this](std::string target) { return [this, target] { Tap(target); }; };
-  const auto watched = [] { return double(RBSDKWrapper::FRBDataManager::I().adNum_special()); };
+  // What the red-bag manager announced as paid, in this start of the game.
+  std::optional<EventCount> paid, doubled;
+  const auto announced = [&] { return double(paid->heard + doubled->heard); };
   int opened = 0;  // What the legacy packet told its opener.
   const auto openPacket = [&] {
     using DorvNative::RedPacket::UIGetRedpacket;
@@ -128,13 +147,13 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
        [this] { return double(CallCount("wxtx")); }, 1},
       {"UIGameRedpackge", [] { Get<UIGameRedpackge>().Init(600); },
        tap("UIGameRedpackge/ClickDoubleGetCoinBtn"), nullptr,
-       tap("UIGameRedpackge/ClickGetLessCoinBtn"), watched, 1},
+       tap("UIGameRedpackge/ClickGetLessCoinBtn"), announced, 1},
       {"UIRBPassLvRedBag",
        [] { Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB); },
        [] { Get<UIRBPassLvRedBag>().ClickOpen(); }, tap("UIRBPassLvRedBag/btnClose"), nullptr,
-       watched, 1, true},
+       announced, 1, true},
       {"UIFRBPassLv", [] { Get<UIFRBPassLv>().Open(); }, tap("UIFRBPassLv/btnAd"), nullptr,
-       tap("UIFRBPassLv/btnClose"), watched, 1, false, true},
+       tap("UIFRBPassLv/btnClose"), announced, 1, false, true},
       {"UIRBWithdrawCash", [] { Get<UIRBWithdrawCash>().Open(); },
        [] { Get<UIRBWithdrawCash>().uIWithdrawCashRootOld->BtnWithdrawCash(); },
        [] { Get<UIRBWithdrawCash>().BtnClose(); }, nullptr,
@@ -162,6 +181,8 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
       SCOPED_TRACE(offer.window + ", the player " + kMeanwhileNames[static_cast<int>(meanwhile)]);
       Service("tof", offer.isFalseMode ? "-1" : "1");
       StartWithSave();
+      paid.emplace(RBEvents::ADRBSucc);
+      doubled.emplace(RBEvents::ADFRBSucc);
       Service("coins", "100000");
       offer.open();
       Wait(1);

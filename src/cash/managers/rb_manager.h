@@ -119,7 +119,7 @@ class RBManager {
   bool TakeWatchedVideo(std::string_view type);
 
   // While the start or the success of a video is being announced: that video was asked for by
-  // this showing of `offer`, which lasts.
+  // `offer`, in a showing that lasted until the answer came.
   bool IsAnswerFor(const VideoOffer& offer) const {
     return answering_ && answering_->IsFrom(offer);
   }

@@ -66,8 +66,10 @@ void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd, const Vid
   Service().ShowVideoAd(
       [this, success, askedBy = askedBy_](bool succeeded, const std::string& msg) {
         if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
-        if (isFullScreenAd || !Redeem(askedBy)) return;
+        if (isFullScreenAd) return;
+        // Watched to its end, whatever became of the offer that asked.
         CountWatchedVideo();
+        if (!Redeem(askedBy)) return;
         ForgetLastGain();
         hasWatchedVideo_ = true;
         Announce(success, askedBy);
