@@ -5,7 +5,6 @@
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/wechat_data_manager.h"
 #include "engine/core/log.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/download.h"
 #include "engine/platform/json.h"
 #include "engine/platform/store.h"
@@ -14,6 +13,7 @@
 #include "framework/tables/table_rows.h"
 #include "game/main_screen/ui_game_main.h"
 #include "game/popups/coin_gifts.h"
+#include "game/quit_time_keeper.h"
 #include "sdk/ads/ad_manager.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_tips.h"
@@ -70,7 +70,11 @@ void GameManager::OnCreate() {
   windows.OpenWindow<UITips>();
   isIbu = ReadIbuFlag();
   ReadGameConfig();
-  if (HasEarnedOffline(GameSave::Data())) windows.OpenWindow<UIOffline>()->Init();
+  if (HasEarnedOffline(GameSave::Data())) {
+    windows.OpenWindow<UIOffline>()->Init();
+  } else {
+    QuitTimeKeeper::Instance().unpaidSeconds = 0;
+  }
 }
 
 void GameManager::OnStart() {
@@ -79,10 +83,8 @@ void GameManager::OnStart() {
   RPAdManagerWrapper::Instance().RequestPermissions();
 }
 
-void GameManager::OnDisable() {
-  GameSave::Data().signTime = wallclock::Now().PlusSeconds(-uncollectedSeconds).Text();
-  GameSave::Save();
-}
+// The save notes the quit time too.
+void GameManager::OnDisable() { GameSave::Save(); }
 
 void GameManager::ReadGameConfig() {
   const std::string text = RPAdManagerWrapper::Instance().GetGameConfig();

@@ -10,7 +10,18 @@ constexpr const char* kLogicalKey = "game";
 
 }  // namespace
 
-void GameSave::Save() { SaveRecord(RecordKey<SaveData>(kLogicalKey), Data()); }
+void GameSave::Save() {
+  BeforeEachSave()(Data());
+  SaveRecord(RecordKey<SaveData>(kLogicalKey), Data());
+}
+
+void GameSave::SaveSignTime(const std::string& signTime) {
+  const std::string key = RecordKey<SaveData>(kLogicalKey);
+  std::optional<SaveData> stored = json::Read<SaveData>(Store::Game().GetString(key));
+  if (!stored) return;
+  Data().signTime = stored->signTime = signTime;
+  SaveRecord(key, *stored);
+}
 
 void GameSave::Load() {
   SaveData stored;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/platform/record.h"
 #include "framework/singletons/singleton.h"
 
@@ -58,7 +59,12 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
   };
 
   static SaveData& Data() { return Instance().data_; }
+  // Each save tells these first, with the live record: the place for what every save must carry.
+  static Event<SaveData&>& BeforeEachSave() { return Instance().beforeSave_; }
   static void Save();
+  // Notes the quit time in the live record and in the stored one, whose other fields stay as they
+  // were last saved. Nothing when no readable record is stored.
+  static void SaveSignTime(const std::string& signTime);
   // The live record stays when nothing readable is stored. An impossible one is repaired.
   static void Load();
 
@@ -70,4 +76,5 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
 
  private:
   SaveData data_;
+  Event<SaveData&> beforeSave_;
 };
