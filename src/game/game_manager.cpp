@@ -16,12 +16,16 @@
 #include "game/quit_time_keeper.h"
 #include "sdk/ads/ad_manager.h"
 #include "ui/windows/ui_manager.h"
+#include "ui/windows/ui_notice.h"
 #include "ui/windows/ui_tips.h"
 
 using DorvNative::Ads::RedpacketCardAdType;
 using DorvNative::Ads::RPAdManagerWrapper;
 
 namespace {
+
+constexpr const char* kLostGameNotice =
+    "之前的游戏进度无法读取，\n已原样另存，不会被覆盖。\n现在为你开始新的游戏。";
 
 // The tuning panel can overrule the service.
 bool ReadIbuFlag() {
@@ -75,6 +79,7 @@ void GameManager::OnCreate() {
   } else {
     QuitTimeKeeper::Instance().unpaidSeconds = 0;
   }
+  if (GameSave::LostOldGame()) windows.OpenWindow<UINotice>()->Init(kLostGameNotice);
 }
 
 void GameManager::OnStart() {

@@ -1,5 +1,7 @@
 #include "framework/saves/game_save.h"
 
+#include <utility>
+
 #include "engine/core/error.h"
 #include "framework/saves/save_manager.h"
 #include "framework/saves/save_repair.h"
@@ -24,8 +26,17 @@ void GameSave::SaveSignTime(const std::string& signTime) {
 }
 
 void GameSave::Load() {
+  GameSave& self = Instance();
+  const std::string key = RecordKey<SaveData>(kLogicalKey);
+  const bool isFirst = !std::exchange(self.hasLoaded_, true);
+  self.lostOldGame_ = isFirst && !Store::Game().DamagedCopy().empty();
+
+  const bool hasText = !Store::Game().GetString(key).empty();
   SaveData stored;
-  if (!LoadRecord(RecordKey<SaveData>(kLogicalKey), stored)) return;
+  if (!LoadRecord(key, stored)) {
+    self.lostOldGame_ = self.lostOldGame_ || hasText;
+    return;
+  }
   Data() = Repaired(stored);
   if (Data() != stored) ReportWarning("the saved game was impossible and has been repaired");
 }

@@ -67,6 +67,9 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
   static void SaveSignTime(const std::string& signTime);
   // The live record stays when nothing readable is stored. An impossible one is repaired.
   static void Load();
+  // The last Load met an old game that could not be read, which is kept aside: its text in the
+  // store, or the whole store in a file of its own when that was damaged as this run opened it.
+  static bool LostOldGame() { return Instance().lostOldGame_; }
 
   // Erases every key of the store.
   static void Init();
@@ -77,4 +80,6 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
  private:
   SaveData data_;
   Event<SaveData&> beforeSave_;
+  bool lostOldGame_ = false;
+  bool hasLoaded_ = false;
 };
