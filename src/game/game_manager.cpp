@@ -68,6 +68,8 @@ void GameManager::OnCreate() {
   Global<Handle<GameManager>>() = *this;
   Install(*this);
   if (useGameSave) GameSave::Load();
+  // The time that this run has spent on the loading screen was played, not away.
+  QuitTimeKeeper::Instance().SaveQuitTime();
 
   UIManager& windows = UIManager::Instance();
   windows.OpenWindow<UIGameMain>()->Init();
@@ -77,7 +79,7 @@ void GameManager::OnCreate() {
   if (HasEarnedOffline(GameSave::Data())) {
     windows.OpenWindow<UIOffline>()->Init();
   } else {
-    QuitTimeKeeper::Instance().unpaidSeconds = 0;
+    QuitTimeKeeper::Instance().Keep(0);
   }
   if (GameSave::LostOldGame()) windows.OpenWindow<UINotice>()->Init(kLostGameNotice);
 }

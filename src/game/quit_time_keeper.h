@@ -3,7 +3,7 @@
 // with or without a loss of focus first, or by a return to the loading screen.
 #pragma once
 
-#include "engine/platform/clock.h"
+#include "framework/saves/game_save.h"
 #include "framework/singletons/component_singleton.h"
 
 class QuitTimeKeeper : public DorvUtils::PersistentSingleton<QuitTimeKeeper> {
@@ -12,9 +12,15 @@ class QuitTimeKeeper : public DorvUtils::PersistentSingleton<QuitTimeKeeper> {
   // so that the next start offers it again, once.
   double unpaidSeconds = 0;
 
-  // The quit time as of now. Rounded up to the whole second that the text keeps, so that it never
-  // gives back time spent playing.
-  LocalTime QuitTime() const;
+  // At the start of the program: a stored quit time is kept from here on, so that the loading
+  // screen, and a slow sign-in on it, count as time played. Without one, nothing is kept until the
+  // first main screen has looked for offline earnings.
+  void KeepStoredTime();
+  // From now on, with this much time away unpaid.
+  void Keep(double unpaid);
+
+  // Writes the quit time as of now, and nothing else, into the live record and the stored one.
+  void SaveQuitTime();
 
  private:
   // Seconds between writes of the quit time alone, which is how far behind a kill can find it.
@@ -22,9 +28,12 @@ class QuitTimeKeeper : public DorvUtils::PersistentSingleton<QuitTimeKeeper> {
 
   void OnCreate() override;
   void OnUpdate() override;
-  void OnFocusLost() override { SaveQuitTime(); }
+  void OnFocusLost() override;
 
-  void SaveQuitTime();
+  // Once it is being kept.
+  void Note(GameSave::SaveData& game) const;
+  std::string QuitTime() const;
 
+  bool isKeeping_ = false;
   double lastBeat_ = 0;
 };

@@ -18,11 +18,14 @@ void GameSave::Save() {
 }
 
 void GameSave::SaveSignTime(const std::string& signTime) {
-  const std::string key = RecordKey<SaveData>(kLogicalKey);
-  std::optional<SaveData> stored = json::Read<SaveData>(Store::Game().GetString(key));
+  std::optional<SaveData> stored = ReadStored();
   if (!stored) return;
   Data().signTime = stored->signTime = signTime;
-  SaveRecord(key, *stored);
+  SaveRecord(RecordKey<SaveData>(kLogicalKey), *stored);
+}
+
+std::optional<GameSave::SaveData> GameSave::ReadStored() {
+  return json::Read<SaveData>(Store::Game().GetString(RecordKey<SaveData>(kLogicalKey)));
 }
 
 void GameSave::Load() {

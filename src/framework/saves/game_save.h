@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
   // Notes the quit time in the live record and in the stored one, whose other fields stay as they
   // were last saved. Nothing when no readable record is stored.
   static void SaveSignTime(const std::string& signTime);
+  // The record as it is stored, if it reads, with the live one left alone.
+  static std::optional<SaveData> ReadStored();
   // The live record stays when nothing readable is stored. An impossible one is repaired.
   static void Load();
   // The last Load met an old game that could not be read, which is kept aside: its text in the

@@ -22,7 +22,7 @@ void UIOffline::Init() {
   Open();
   AudioManager::Instance().Play("offline");
   const rules::OfflinePay pay = rules::OfflineEarnings(GameSave::Data(), wallclock::Now());
-  QuitTimeKeeper::Instance().unpaidSeconds = pay.seconds;
+  QuitTimeKeeper::Instance().Keep(pay.seconds);
   coinNum = pay.coins;
   timerTex->text = ReplaceAll(timerTex->text, "{0}", rules::AbsenceText(pay.seconds));
   numTex->text = "+" + StringTool::FormatKMBT(coinNum, "F0");

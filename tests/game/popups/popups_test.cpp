@@ -19,7 +19,7 @@ class PopupsTest : public GameTest {
     save.cellNowNum = 2;
     save.fishInPoorList[0] = 1;
     save.fishInPoorList[1] = 3;
-    save.signTime = "2026/3/1 7:30:02";
+    save.signTime = "2026/3/1 7:30:00";
     StartWithSave();
   }
 
@@ -68,6 +68,16 @@ TEST_F(PopupsTest, OfflineEarningsPayOnlyTheTimeAwayHoweverTheGameEnds) {
   };
   const auto quit = [this] { Quit(); };
   const auto resume = [this] { Resume(); };
+  const auto relogin = [this] {
+    SendRelogin();
+    Wait(1);
+    Click("UIReloginAlert/btnBack");
+  };
+  const auto signIn = [this] {
+    Tap("toggle");
+    Tap("OnSingin");
+    Wait(3);
+  };
   const Ending endings[] = {
       {"quit", quit, resume, 3.5, "3小时30分钟", "0小时10分钟"},
       {"kill", [this] { Kill(); }, resume, 3.5, "3小时30分钟", "0小时10分钟"},
@@ -77,18 +87,18 @@ TEST_F(PopupsTest, OfflineEarningsPayOnlyTheTimeAwayHoweverTheGameEnds) {
          Kill();
        },
        resume, 3.5, "3小时30分钟", "0小时10分钟"},
-      {"relogin",
-       [this] {
-         SendRelogin();
-         Wait(1);
-         Click("UIReloginAlert/btnBack");
+      {"relogin", relogin, signIn, 2.5, "2小时30分钟", "0小时0分钟"},
+      {"quit while asked to sign in again, and a slow sign-in after the start",
+       [&] {
+         relogin();
+         Quit();
        },
-       [this] {
-         Tap("toggle");
-         Tap("OnSingin");
-         Wait(3);
+       [&] {
+         Start();
+         Wait(600);
+         signIn();
        },
-       2.5, "2小时30分钟", "0小时0分钟"},
+       3.5, "3小时30分钟", "0小时10分钟"},
   };
   for (const auto& [name, leave, comeBack, hoursAgain, offeredAgain, offeredLater] : endings) {
     SCOPED_TRACE(name);
