@@ -1,7 +1,8 @@
 # The product's build settings, which the game reads through URLConfig.
 
-set(ZELMORA_AGREEMENT_URL "https://example.com/zelmora/agreement" CACHE STRING "The user-agreement page")
-set(ZELMORA_PRIVACY_URL "https://example.com/zelmora/privacy" CACHE STRING "The privacy-policy page")
+# A page is a web address, or the path of a page that ships with the game under assets/.
+set(ZELMORA_AGREEMENT_URL "pages/agreement.html" CACHE STRING "The user-agreement page")
+set(ZELMORA_PRIVACY_URL "pages/privacy.html" CACHE STRING "The privacy-policy page")
 set(ZELMORA_SHARE_URL "https://example.com/zelmora/share" CACHE STRING "The page that a share leads to")
 set(ZELMORA_TAPTAP_CLIENT_ID "" CACHE STRING "The game's identifier for the anti-addiction kit")
 set(ZELMORA_GAME_NAME "Zelmora" CACHE STRING "The game's name")

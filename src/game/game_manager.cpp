@@ -5,7 +5,6 @@
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/wechat_data_manager.h"
 #include "engine/core/log.h"
-#include "engine/platform/clock.h"
 #include "engine/platform/download.h"
 #include "engine/platform/json.h"
 #include "engine/platform/store.h"
@@ -14,14 +13,19 @@
 #include "framework/tables/table_rows.h"
 #include "game/main_screen/ui_game_main.h"
 #include "game/popups/coin_gifts.h"
+#include "game/quit_time_keeper.h"
 #include "sdk/ads/ad_manager.h"
 #include "ui/windows/ui_manager.h"
+#include "ui/windows/ui_notice.h"
 #include "ui/windows/ui_tips.h"
 
 using DorvNative::Ads::RedpacketCardAdType;
 using DorvNative::Ads::RPAdManagerWrapper;
 
 namespace {
+
+constexpr const char* kLostGameNotice =
+    "之前的游戏进度无法读取，\n已原样另存，不会被覆盖。\n现在为你开始新的游戏。";
 
 // The tuning panel can overrule the service.
 bool ReadIbuFlag() {
@@ -64,13 +68,20 @@ void GameManager::OnCreate() {
   Global<Handle<GameManager>>() = *this;
   Install(*this);
   if (useGameSave) GameSave::Load();
+  // The time that this run has spent on the loading screen was played, not away.
+  QuitTimeKeeper::Instance().SaveQuitTime();
 
   UIManager& windows = UIManager::Instance();
   windows.OpenWindow<UIGameMain>()->Init();
   windows.OpenWindow<UITips>();
   isIbu = ReadIbuFlag();
   ReadGameConfig();
-  if (HasEarnedOffline(GameSave::Data())) windows.OpenWindow<UIOffline>()->Init();
+  if (HasEarnedOffline(GameSave::Data())) {
+    windows.OpenWindow<UIOffline>()->Init();
+  } else {
+    QuitTimeKeeper::Instance().Keep(0);
+  }
+  if (GameSave::LostOldGame()) windows.OpenWindow<UINotice>()->Init(kLostGameNotice);
 }
 
 void GameManager::OnStart() {
@@ -79,10 +90,8 @@ void GameManager::OnStart() {
   RPAdManagerWrapper::Instance().RequestPermissions();
 }
 
-void GameManager::OnDisable() {
-  GameSave::Data().signTime = wallclock::Now().PlusSeconds(-uncollectedSeconds).Text();
-  GameSave::Save();
-}
+// The save notes the quit time too.
+void GameManager::OnDisable() { GameSave::Save(); }
 
 void GameManager::ReadGameConfig() {
   const std::string text = RPAdManagerWrapper::Instance().GetGameConfig();

@@ -1,4 +1,4 @@
-// Starts scene "Game", holds its tunables, and notes the time when the player leaves.
+// Starts scene "Game", holds its tunables, and saves the game when the player leaves.
 #pragma once
 
 #include <string>
@@ -25,8 +25,6 @@ class GameManager : public Component, public ICashHost {
   bool isIbu = false;
   // When the running auto-merge ends. It is not saved.
   std::string autoMixEndTime = "2021 / 9 / 5 20:38:16";
-  // Time away that the offline window has not paid yet. Leaving carries it over to the next start.
-  double uncollectedSeconds = 0;
 
   // The four that the service's configuration may set.
   int buyFishShowADCoe = 8;   // Purchases to an offer: 0 for no offers, -1 for one each time.

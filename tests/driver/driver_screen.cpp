@@ -1,7 +1,7 @@
 // The driver: touching the game and looking at it.
 #include "driver/catalog.h"
 #include "driver/driver_state.h"
-#include "engine/input/input.h"
+#include "engine/core/application.h"
 #include "support/player.h"
 
 namespace {
@@ -57,7 +57,7 @@ void Driver::Release() {
 
 void Driver::LoseFocus() {
   NeedRunning();
-  input::LoseFocus();
+  Application::Current().LoseFocus();
   Frames();
 }
 

@@ -1,6 +1,11 @@
 #include "game/game_manager.h"
 
+#include <fstream>
+#include <functional>
+
 #include "game/main_screen/main_screen_test.h"
+
+using namespace testing;
 
 namespace {
 
@@ -33,6 +38,32 @@ TEST_F(GameManagerTest, OfflineEarningsNeedAFishInThePondAndATimeOfLeaving) {
   Quit();
   Resume();
   EXPECT_TRUE(IsOpen("UIOffline"));
+}
+
+TEST_F(GameManagerTest, AnOldGameThatCannotBeReadIsToldOfOnceOnTheFirstScreen) {
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"the saved game", [this] { Store("gameGameSave+SaveData", R"({"coins":"many")"); }},
+      {"the whole store",
+       [this] { std::ofstream(DataDir() + "/game.db", std::ios::binary) << "not a database"; }},
+  };
+  // A damaged store has lost the sign-in too.
+  const auto start = [this] {
+    Start();
+    if (TryTap("toggle")) Tap("OnSingin");
+    Wait(3);
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    damage();
+    start();
+    EXPECT_THAT(Texts("UINotice"), Contains(HasSubstr("之前的游戏进度无法读取")));
+    Click("UINotice/ClickOkBtn");
+    EXPECT_FALSE(IsOpen("UINotice"));
+    Quit();
+    start();
+    EXPECT_FALSE(IsOpen("UINotice"));
+    Quit();
+  }
 }
 
 TEST_F(GameManagerTest, TheTuningPanelsKeysOverruleTheIbuFlag) {

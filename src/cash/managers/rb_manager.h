@@ -14,6 +14,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "sdk/ads/records.h"
+#include "sdk/video/video_offer.h"
 
 class Image;
 class Text;
@@ -89,12 +90,15 @@ class RBManager {
   bool isShowPassLvAd() const;
   bool isBiggerVideoAdPoint() const;
 
-  // --- Videos. `inAdType` is the reason for one, an RBAdType.
+  // --- Videos. `inAdType` is the reason for one, an RBAdType. A window passes the `offer` that
+  // asks, so that a late answer to it finds out what became of it.
 
-  // One for which the service itself pays nothing.
-  void ShowVideo(std::string inAdType, bool inIsFullScreenAd = false);
-  // One that pays; a plain one in the false mode.
-  void ShowRBVideo(std::string inAdType, int adType = kPaysRedPacket, bool isForce = false);
+  // One for which the service itself pays nothing. Its answer pays only the showing that asked.
+  void ShowVideo(std::string inAdType, bool inIsFullScreenAd = false,
+                 const VideoOffer* offer = nullptr);
+  // One that pays; a plain one in the false mode. What the service paid is always shown.
+  void ShowRBVideo(std::string inAdType, int adType = kPaysRedPacket, bool isForce = false,
+                   const VideoOffer* offer = nullptr);
   void RequestRBVideo(int adType = kPaysRedPacket, bool isForce = false);
   // Draws what a video should pay, by the service's weights.
   int GetAdType() const;
@@ -113,6 +117,12 @@ class RBManager {
   // True once for the listeners of a plain video's success, if it had that reason. The reason alone
   // outlasts its video, and the closing of a full-screen one raises the same event.
   bool TakeWatchedVideo(std::string_view type);
+
+  // While the start or the success of a video is being announced: that video was asked for by
+  // `offer`, in a showing that lasted until the answer came.
+  bool IsAnswerFor(const VideoOffer& offer) const {
+    return answering_ && answering_->IsFrom(offer);
+  }
 
   void ResetAdPlayStateRecord(const std::string& type, bool state);
   bool IsAdPlayed(const std::string& type) const;
@@ -214,8 +224,11 @@ class RBManager {
   void OnReloginCallback(const std::string& errMsg);
   void OnLoginExitCallback();
   // After a video that pays no coins, or the gain window would show the previous video's again.
+  // It is forgotten whole, as on a fresh start.
   void ForgetLastGain();
   int ChooseAdType(int requested) const;
+  // Raises `key` on the cash bus as the answer to the video that `askedBy` asked for.
+  void Announce(const char* key, std::optional<VideoOffer::Ticket> askedBy);
   void OnWithdrawn(bool succeeded, const std::string& msg, const Action& callback);
 
   bool mIsInit_ = false;
@@ -228,6 +241,8 @@ class RBManager {
   DorvNative::Ads::RewardRateConfig rewardRateConfig_;
   std::string mAdType_, mFullScreenAdType_;
   bool hasWatchedVideo_ = false;
+  // Who asked for the latest video, and whose video is being announced.
+  std::optional<VideoOffer::Ticket> askedBy_, answering_;
   // The service keeps only the latest callback.
   std::vector<Action> recordWaiters_;
 };

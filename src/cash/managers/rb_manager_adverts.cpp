@@ -43,35 +43,54 @@ void CountWatchedVideo() {
   FRBManager::I().CheckFRBDecrease();
 }
 
+std::optional<VideoOffer::Ticket> AskedBy(const VideoOffer* offer) {
+  return offer ? std::optional(offer->Ask()) : std::nullopt;
+}
+
+// A video that nobody in particular asked for pays whenever it answers.
+bool Redeem(const std::optional<VideoOffer::Ticket>& askedBy) {
+  return !askedBy || askedBy->Redeem();
+}
+
 }  // namespace
 
-void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd) {
+void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd, const VideoOffer* offer) {
   isFullScreenAd = inIsFullScreenAd;
   ToF();
   mAdType_ = std::move(inAdType);
+  askedBy_ = AskedBy(offer);
   SetLoading(true);
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
 
   const char* success = IsTargetAd(RBAdType::RedBag) ? RBEvents::ADFRBSucc : RBEvents::ADRBSucc;
-  Service().ShowVideoAd([this, success](bool succeeded, const std::string& msg) {
-    if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
-    if (isFullScreenAd) return;
-    CountWatchedVideo();
-    ForgetLastGain();
-    hasWatchedVideo_ = true;
-    AtBoundary([success] { RBEventManager::Dispatcher(success); });
-    hasWatchedVideo_ = false;
-  });
+  Service().ShowVideoAd(
+      [this, success, askedBy = askedBy_](bool succeeded, const std::string& msg) {
+        if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
+        if (isFullScreenAd) return;
+        // Watched to its end, whatever became of the offer that asked.
+        CountWatchedVideo();
+        if (!Redeem(askedBy)) return;
+        ForgetLastGain();
+        hasWatchedVideo_ = true;
+        Announce(success, askedBy);
+        hasWatchedVideo_ = false;
+      });
   AddVideoSuccessPlayCallbackOnce();
 }
 
-void RBManager::ForgetLastGain() {
-  if (coinsChangeData) coinsChangeData->number = 0;
+void RBManager::Announce(const char* key, std::optional<VideoOffer::Ticket> askedBy) {
+  const auto before = std::exchange(answering_, std::move(askedBy));
+  AtBoundary([key] { RBEventManager::Dispatcher(key); });
+  answering_ = before;
 }
 
-void RBManager::ShowRBVideo(std::string inAdType, int adType, bool isForce) {
-  if (!isOpen) return ShowVideo(std::move(inAdType));
+void RBManager::ForgetLastGain() { coinsChangeData.reset(); }
+
+void RBManager::ShowRBVideo(std::string inAdType, int adType, bool isForce,
+                            const VideoOffer* offer) {
+  if (!isOpen) return ShowVideo(std::move(inAdType), false, offer);
   mAdType_ = std::move(inAdType);
+  askedBy_ = AskedBy(offer);
   ToF();
   if (Service().IsBeyondMax()) return CashToast("今日红包已达上限，请明日再来");
   SetLoading(true);
@@ -83,12 +102,15 @@ void RBManager::RequestRBVideo(int adType, bool isForce) {
   Log("*** RequestRBVideo ** adType = {}", isForce ? adType : ChooseAdType(adType));
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
 
-  const auto answer = [this](bool succeeded, const auto& inCoinChangeData, const std::string& msg) {
+  // The service has paid, whatever became of the window that asked; only that window's own
+  // showing acts on it.
+  const auto answer = [this, askedBy = askedBy_](bool succeeded, const auto& inCoinChangeData,
+                                                 const std::string& msg) {
     if (!succeeded) return ReportFailure(msg, kCashQueuedText);
     rbVideoTips = msg;
     CountWatchedVideo();
     coinsChangeData = inCoinChangeData;
-    RBEventManager::Dispatcher(RBEvents::ADRBSucc);
+    Announce(RBEvents::ADRBSucc, askedBy && askedBy->Redeem() ? askedBy : std::nullopt);
     if (auto offer = Service().GetApkInfo()) mApkInstallInfo = std::move(offer);
   };
   // Whatever was chosen, the service is asked for both and decides itself.
@@ -122,11 +144,11 @@ int RBManager::AdTypeAt(const DorvNative::Ads::RewardRateConfig& weights, double
 }
 
 void RBManager::AddVideoSuccessPlayCallbackOnce() {
-  Service().AddVideoSuccessPlayCallbackOnce([this] {
+  Service().AddVideoSuccessPlayCallbackOnce([this, askedBy = askedBy_] {
     rbVideoTips.clear();
     isNoShowBanner = true;
     SetLoading(false);
-    RBEventManager::Dispatcher(RBEvents::ADRB_PlayStart);
+    Announce(RBEvents::ADRB_PlayStart, askedBy && askedBy->IsCurrent() ? askedBy : std::nullopt);
   });
 }
 

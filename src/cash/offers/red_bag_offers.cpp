@@ -12,13 +12,17 @@
 void RedBagOffer::PopInWith(const std::string& sound) {
   PlayCashSound(sound);
   goPSClickCircleBtn->SetActive(false);
+  offer_.Renew();
   PopIn();
 }
 
-void RedBagOffer::BreakSeal(const std::string& adType) {
+void RedBagOffer::BreakSeal(const std::string& adType, bool isClosing) {
   goPSClickCircleBtn->Need<RBBhvParticle>().Play();
-  RBManager::I().ShowRBVideo(adType);
+  RBManager::I().ShowRBVideo(adType, RBSDKWrapper::kPaysRedPacket, false,
+                             isClosing ? nullptr : &offer_);
 }
+
+bool RedBagOffer::IsOwnVideo() const { return RBManager::I().IsAnswerFor(offer_); }
 
 void UIRBPassLvRedBag::OnCreate() {
   RBPopup::OnCreate();
@@ -79,7 +83,7 @@ void UIFRBPassLvAd::Open() {
 }
 
 void UIFRBPassLvAd::OnBtnClick(Object& button) {
-  if (button.name == "btnOpen") BreakSeal(RBAdType::FRedBag_PassLvAd);
+  if (button.name == "btnOpen") BreakSeal(RBAdType::FRedBag_PassLvAd, true);
   if (button.name == "btnOpen" || button.name == "btnClose") Close();
   PlayCashClick();
 }

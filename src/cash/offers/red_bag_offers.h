@@ -3,6 +3,7 @@
 
 #include "cash/common/rb_popup.h"
 #include "engine/draw/sprite.h"
+#include "sdk/video/video_offer.h"
 
 class Button;
 class Image;
@@ -14,7 +15,13 @@ class RedBagOffer : public RBPopup {
 
  protected:
   void PopInWith(const std::string& sound);
-  void BreakSeal(const std::string& adType);
+  // A popup that closes as it asks leaves the video to pay whenever it answers.
+  void BreakSeal(const std::string& adType, bool isClosing = false);
+  // The video that this opening asked for has started.
+  bool IsOwnVideo() const;
+
+ private:
+  VideoOffer offer_;
 };
 
 // The offer behind the bubble and behind every so many purchases.
@@ -31,7 +38,9 @@ class UIRBPassLvRedBag : public RedBagOffer {
   void Open(E_RBPopUpType inType, bool isShowCloseBtn = true);
   void Close(bool isAd = false);
   void ClickOpen();
-  void AdSucc() { Close(true); }
+  void AdSucc() {
+    if (IsOwnVideo()) Close(true);
+  }
   void OnBtnClick(Object& button) override;
 
  private:
@@ -44,7 +53,9 @@ class UIRBGameRedBag : public RedBagOffer {
  public:
   void Open();
   void Close(bool /*isAd*/ = false) { PopOut(); }
-  void AdSucc() { Close(true); }
+  void AdSucc() {
+    if (IsOwnVideo()) Close(true);
+  }
   void OnBtnClick(Object& button) override;
 
  private:

@@ -71,6 +71,7 @@ void UIFRBPassLv::OnEnable() {
 }
 
 void UIFRBPassLv::Open() {
+  offer_.Renew();
   PopIn();
   RBCtrl::DelayShowObject(*this, *goClose);
   coinsGain = FRBManager::I().GetPassLvCoins();
@@ -80,16 +81,17 @@ void UIFRBPassLv::Open() {
 
 void UIFRBPassLv::OnBtnClick(Object& button) {
   if (button.name == "btnClose") Close();
-  if (button.name == "btnAd") RBManager::I().ShowVideo(RBAdType::FRedBag_PassLv);
+  if (button.name == "btnAd") RBManager::I().ShowVideo(RBAdType::FRedBag_PassLv, false, &offer_);
 }
 
 void UIFRBPassLv::OnVideoStart() {
-  if (RBManager::I().IsTargetAd(RBAdType::FRedBag_PassLv)) Close(true);
+  if (RBManager::I().IsAnswerFor(offer_)) Close(true);
 }
 
 void UIFRBPassLv::Close(bool isAd) {
   if (!IsOpen()) return;
   if (!isAd) {
+    offer_.Renew();
     FRBManager::I().CoinsDirty(coinsGain);
     RBCtrl::I().FlyToBalance(object().Position() + kPassFlyOffset, spFrb, E_FlyItemTag::FRB);
   }

@@ -3,6 +3,7 @@
 
 #include "cash/common/rb_popup.h"
 #include "engine/draw/sprite.h"
+#include "sdk/video/video_offer.h"
 
 class Image;
 class Text;
@@ -61,6 +62,7 @@ class UIFRBPassLv : public RBPopup {
   void OnVideoStart();
 
   int coinsGain = 0;
+  VideoOffer offer_;  // The video, either/or with the coins.
 };
 
 // Says that the balance can be withdrawn.

@@ -27,6 +27,7 @@ void UIGameRedpackge::OnEnable() {
 }
 
 void UIGameRedpackge::Init(int coinNum, bool isLevelUpAward) {
+  offer_.Renew();
   PopInFront(object());
   ICashHost::I().isReawd = false;
   PlayCashSound("qomrel");
@@ -37,6 +38,7 @@ void UIGameRedpackge::Init(int coinNum, bool isLevelUpAward) {
 }
 
 void UIGameRedpackge::ClickGetLessCoinBtn() {
+  offer_.Renew();
   GameSave::Save();
   Close();
   // The packet is paid either way, but here no coins fly to make the balance show it.
@@ -44,10 +46,12 @@ void UIGameRedpackge::ClickGetLessCoinBtn() {
   ICashHost::I().DelayToShowCard();
 }
 
-void UIGameRedpackge::ClickDoubleGetCoinBtn() { RBManager::I().ShowVideo(RBAdType::RedBag); }
+void UIGameRedpackge::ClickDoubleGetCoinBtn() {
+  RBManager::I().ShowVideo(RBAdType::RedBag, false, &offer_);
+}
 
 void UIGameRedpackge::ADShow_RedBag() {
-  if (!RBManager::I().IsTargetAd(RBAdType::RedBag)) return;
+  if (!RBManager::I().IsAnswerFor(offer_)) return;
   GameSave::Save();
   RBCtrl::I().FlyToBalance(object().Position() + kFlyOffset, spFrb, E_FlyItemTag::FRB);
   Close();

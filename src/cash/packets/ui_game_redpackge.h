@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
+#include "sdk/video/video_offer.h"
 
 class Text;
 class UIPopAnimate;
@@ -23,4 +24,5 @@ class UIGameRedpackge : public Component {
   void OnEnable() override;
 
   int addCoinNum = 0;
+  VideoOffer offer_;  // The double, either/or with the single packet.
 };

@@ -39,6 +39,7 @@ void UIAdsTips::OnEnable() {
 }
 
 void UIAdsTips::Init(float money, const Tier& tier) {
+  withdrawOffer_.Renew();
   dataNow = tier;
   curMoney = money;
   Show(false);
@@ -66,15 +67,16 @@ void UIAdsTips::ClickAdsBtn() {
 void UIAdsTips::ClickTXBtn() {
   if (dataNow.curMoney <= 0) return;
   Log("当前提现项为{}", dataNow.curMoney);
-  WatchVideo(*this, kRedPacketQueuedText, [this] {
-    WithdrawTier(*this, dataNow, [this](bool isPaid) { FinishWithdrawal(isPaid); });
+  WatchVideo(*this, withdrawOffer_, kRedPacketQueuedText, [this, tier = dataNow] {
+    WithdrawTier(*this, tier, [this](bool isPaid) { FinishWithdrawal(isPaid); });
   });
 }
 
 void UIAdsTips::FinishWithdrawal(bool isPaid) {
   if (!isPaid) return;
   ReloadPage();
-  Close();
+  // A late video may pay after the player closed the dialog, and another popup's advert is up.
+  if (!pop->IsClosing()) Close();
 }
 
 void UIAdsTips::Close() {

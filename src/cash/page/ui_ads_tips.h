@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "sdk/ads/records.h"
+#include "sdk/video/video_offer.h"
 
 class Text;
 class UIPopAnimate;
@@ -29,6 +30,8 @@ class UIAdsTips : public Component {
   void Show(bool isEnough);
   void FinishWithdrawal(bool isPaid);
 
+  // A withdrawal belongs to the opening that asked for it.
+  VideoOffer withdrawOffer_;
   float curMoney = 0;
   DorvNative::Ads::WithDrawJsonMissionData dataNow;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "sdk/ads/records.h"
+#include "sdk/video/video_offer.h"
 
 class Text;
 class UIPopAnimate;
@@ -66,6 +67,8 @@ class UITXPage : public Component {
   void OnRewardTaken(bool) { Reload(); }
   void FinishWithdrawal(bool isPaid);
 
+  // A withdrawal belongs to the opening of the page that asked for it.
+  VideoOffer withdrawOffer_;
   int curRPIndex = 0;
   int curCashIndex = 0;
   // The coin balance that was shown last.

@@ -61,6 +61,7 @@ void UIRBWithdrawCash::OnEnable() {
 void UIRBWithdrawCash::OnDestroy() { RBManager::I().isTxPage = false; }
 
 void UIRBWithdrawCash::Open(bool isRunTurntable) {
+  withdrawalOffer_.Renew();
   PlayVoiceTipOnce();
   UIManager::Instance().RefreshDialogNums();
   object().MoveToFront();
@@ -125,10 +126,18 @@ void UIRBWithdrawCash::RefreshFalseList() {
   uIFWithdrawCashRoot->RefreshList(FRBManagerServer::I().withDrawMissionData.amountList);
 }
 
+const VideoOffer* UIRBWithdrawCash::WithdrawalOffer() {
+  UIManager& windows = UIManager::Instance();
+  if (!windows.IsWindowOpen<UIRBWithdrawCash>()) return nullptr;
+  return &windows.GetWindow<UIRBWithdrawCash>()->withdrawalOffer_;
+}
+
 void UIRBWithdrawCash::ADShow_RedBag() {
   RBManager& manager = RBManager::I();
-  if (manager.TakeWatchedVideo(RBAdType::RedBagWithdraw)) return WithdrawTrue();
-  if (manager.TakeWatchedVideo(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
+  if (manager.IsAnswerFor(withdrawalOffer_)) {
+    if (manager.TakeWatchedVideo(RBAdType::RedBagWithdraw)) return WithdrawTrue();
+    if (manager.TakeWatchedVideo(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
+  }
   RefreshData();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "sdk/video/video_offer.h"
 
 class ScrollView;
 class Text;
@@ -29,6 +30,8 @@ class UIRBWithdrawCash : public Component {
   void RefreshFalseList();
   // After any video: a withdrawal video starts its withdrawal.
   void ADShow_RedBag();
+  // What a withdrawal video asked for now belongs to: this opening of the window, when it is open.
+  static const VideoOffer* WithdrawalOffer();
 
   // The panels show the level and the content themselves.
   void RefreshRoleLv() {}
@@ -45,6 +48,7 @@ class UIRBWithdrawCash : public Component {
   void WithdrawFalse();
   void Celebrate(int cents);
 
+  VideoOffer withdrawalOffer_;
   // The modes as they were when the window was made.
   bool isTrueOpen = true, isFalseOpen = true;
 };

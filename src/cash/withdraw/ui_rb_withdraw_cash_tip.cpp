@@ -8,6 +8,7 @@
 #include "cash/managers/rb_manager.h"
 #include "cash/stages/frb_data_manager.h"
 #include "cash/stages/frb_manager.h"
+#include "cash/withdraw/ui_rb_withdraw_cash.h"
 #include "engine/draw/text.h"
 #include "framework/events/rb_event_manager.h"
 #include "sdk/keys/rb_ad_type.h"
@@ -55,9 +56,12 @@ void UIRBWithdrawCashTip::RefreshMsgTip() {
 
 void UIRBWithdrawCashTip::BtnAd() {
   RBManager& manager = RBManager::I();
-  if (isTrue && !IsBalanceShort()) return manager.ShowVideo(RBAdType::RedBagWithdraw);
+  const VideoOffer* withdrawal = UIRBWithdrawCash::WithdrawalOffer();
+  if (isTrue && !IsBalanceShort()) {
+    return manager.ShowVideo(RBAdType::RedBagWithdraw, false, withdrawal);
+  }
   if (!isTrue && FRBManager::I().HasEarnedSpecialWithdrawal(coin)) {
-    return manager.ShowVideo(RBAdType::FRedBagWithdraw);
+    return manager.ShowVideo(RBAdType::FRedBagWithdraw, false, withdrawal);
   }
   manager.ShowRBVideo(RBAdType::WithDrawTip_AdGain, RBSDKWrapper::kPaysRedPacket, !isTrue);
 }

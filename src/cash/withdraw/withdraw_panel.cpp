@@ -3,6 +3,7 @@
 #include "cash/common/cash_toast.h"
 #include "cash/common/window_steps.h"
 #include "cash/managers/rb_manager.h"
+#include "cash/withdraw/ui_rb_withdraw_cash.h"
 #include "cash/withdraw/ui_rb_withdraw_cash_tip.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
@@ -27,7 +28,9 @@ void WithdrawPanel::ShowRows(int count) {
 void WithdrawPanel::RefreshAdButton() { adBtn->SetActive(RBManager::I().GetDirectNum()); }
 
 bool WithdrawPanel::CarryOut(const withdraw::Verdict& verdict, const char* adType) {
-  if (verdict.step == withdraw::Verdict::kVideo) RBManager::I().ShowVideo(adType);
+  if (verdict.step == withdraw::Verdict::kVideo) {
+    RBManager::I().ShowVideo(adType, false, UIRBWithdrawCash::WithdrawalOffer());
+  }
   if (verdict.step == withdraw::Verdict::kToast) CashToast(verdict.toast);
   return verdict.step != withdraw::Verdict::kTipDialog;
 }

@@ -130,6 +130,11 @@ void Application::Quit() {
   if (!std::exchange(hasQuit_, true)) Stage::Current().Quit();
 }
 
+void Application::LoseFocus() {
+  input::LoseFocus();
+  if (!hasQuit_) Stage::Current().LoseFocus();
+}
+
 void Application::BeforeEachFrame(Action step) { state_->beforeFrame.push_back(std::move(step)); }
 
 void Application::AtShutdown(Action step) { state_->atShutdown.push_back(std::move(step)); }

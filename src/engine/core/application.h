@@ -42,6 +42,10 @@ class Application {
   void Quit();
   bool HasQuit() const { return hasQuit_; }
 
+  // The player has turned to another program: ends the touch and tells every live component at
+  // once, since a kill may come before the next frame. Not from inside a frame.
+  void LoseFocus();
+
   // Runs at the start of every frame, before input: the place for what stands outside the game.
   void BeforeEachFrame(Action step);
   // Runs first in the destructor, while all state still exists: the place to join threads.

@@ -58,6 +58,8 @@ class Component : public Tracked {
   virtual void OnDestroy() {}
   // Before quitting disables and destroys everything.
   virtual void OnQuit() {}
+  // The player has turned to another program, which may end this one with no further call.
+  virtual void OnFocusLost() {}
   virtual void OnChildrenChanged() {}
 
   // Lower runs first, when a subtree is created and in each per-frame step.

@@ -33,6 +33,17 @@ std::string FindFolder() {
   return "";
 }
 
+// A file that ships with the game, on the whole path.
+std::optional<fs::path> Locate(std::string_view file) {
+  const fs::path path(file);
+  if (Folder().empty() || path.is_absolute() || std::ranges::count(path, "..") > 0) {
+    return std::nullopt;
+  }
+  std::error_code ignored;
+  if (!fs::is_regular_file(Folder() / path, ignored)) return std::nullopt;
+  return Folder() / path;
+}
+
 }  // namespace
 
 const std::string& Folder() {
@@ -41,15 +52,30 @@ const std::string& Folder() {
 }
 
 std::optional<std::string> Read(std::string_view file) {
-  const fs::path path(file);
-  if (Folder().empty() || path.is_absolute() || std::ranges::count(path, "..") > 0) {
-    return std::nullopt;
-  }
-  std::error_code ignored;
-  if (!fs::is_regular_file(Folder() / path, ignored)) return std::nullopt;
+  const std::optional<fs::path> path = Locate(file);
+  if (!path) return std::nullopt;
   std::ostringstream bytes;
-  bytes << std::ifstream(Folder() / path, std::ios::binary).rdbuf();
+  bytes << std::ifstream(*path, std::ios::binary).rdbuf();
   return std::move(bytes).str();
+}
+
+std::optional<std::string> FileAddress(std::string_view file) {
+  const std::optional<fs::path> path = Locate(file);
+  if (!path) return std::nullopt;
+  // Every byte outside the letters, digits and a few marks is written as %XX.
+  constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-._~";
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string address = "file://";
+  for (const char letter : fs::absolute(*path).lexically_normal().string()) {
+    if (kPlain.find(letter) != std::string_view::npos) {
+      address += letter;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(letter);
+    address += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+  }
+  return address;
 }
 
 void RegisterTemplate(std::string path, Blueprint build) {

@@ -44,6 +44,16 @@ void Stage::Quit() {
   DestroyDoomed();
 }
 
+void Stage::LoseFocus() {
+  for (Object* root : Roots()) {
+    for (Component* component : root->GetAllBelow<Component>()) {
+      AtBoundary([component] {
+        if (component->IsLive()) component->OnFocusLost();
+      });
+    }
+  }
+}
+
 void Stage::Drop() {
   scheduler.Clear();
   graveyard_.clear();

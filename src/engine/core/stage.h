@@ -22,6 +22,8 @@ class Stage {
 
   void ReplaceScene(const Action& build);
   void Quit();
+  // Tells every live component.
+  void LoseFocus();
   // Frees everything without a callback.
   void Drop();
 

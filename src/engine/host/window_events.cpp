@@ -58,8 +58,9 @@ void Forward(const SDL_Event& event, const Display& display) {
       return ForwardKey(event.key.keysym);
     case SDL_WINDOWEVENT:
       // A held button captures the mouse. It is said to leave only when no release can follow.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          event.window.event == SDL_WINDOWEVENT_LEAVE) {
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        Application::Current().LoseFocus();
+      } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
         input::LoseFocus();
       }
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/global.h"
+#include "engine/core/resources.h"
 #include "engine/platform/json.h"
 #include "engine/platform/strings.h"
 
@@ -19,10 +20,17 @@ void Device::CopyToClipboard(std::string text) {
 
 void Device::OpenAddress(std::string_view address) {
   if (address.empty()) return;
-  if (!IsWebAddress(address)) {
-    ReportWarning("only http and https addresses are opened, not " + json::Quote(address));
+  std::optional<std::string> opened;
+  if (IsWebAddress(address)) {
+    opened = address;
+  } else {
+    opened = resources::FileAddress(address);
+  }
+  if (!opened) {
+    ReportWarning("only http and https addresses and the game's own pages are opened, not " +
+                  json::Quote(address));
     return;
   }
-  openedAddress = address;
+  openedAddress = std::move(*opened);
   if (onOpenAddress) onOpenAddress(openedAddress);
 }

@@ -27,10 +27,11 @@ struct Device {
   Rect SafeArea() const;
 
   void CopyToClipboard(std::string text);
-  // Refuses anything but an http or https address; an empty one quietly.
+  // Opens an http or https address, or a page that ships with the game, named by its path under
+  // the assets folder ("pages/privacy.html"). Refuses anything else; an empty address quietly.
   void OpenAddress(std::string_view address);
 
-  // The last of each.
+  // The last of each. A page of the game's own is opened by its "file://" address.
   std::string clipboard, openedAddress;
 
   // The host's hands. Empty without a host.

@@ -30,7 +30,7 @@ std::string AsJson(const StoreFile::Value& value) {
 struct Store::State {
   using Cause = StoreFile::Failure::Cause;
 
-  std::string path;
+  std::string path, damagedCopy;
   std::optional<StoreFile> file;
   StoreFile::Values values;
   StoreFile::Keys unsaved;
@@ -49,8 +49,9 @@ struct Store::State {
                                 fs::path(path).parent_path().string()));
       }
       if (failure.cause == Cause::kDamaged) {
+        damagedCopy = StoreFile::MoveAside(path);
         ReportWarning(fmt::format("{} is damaged; it is kept as {} and a new one is begun", path,
-                                  StoreFile::MoveAside(path)));
+                                  damagedCopy));
         return Load();
       }
       // Playing on would later save a new game over the one that could not be read. Only a file
@@ -132,6 +133,8 @@ std::string Store::DefaultFolder() {
   if (!home || !*home) throw Error("HOME is not set; name a folder for the save with --data-dir");
   return fs::path(home) / ".local/share/zelmora";
 }
+
+const std::string& Store::DamagedCopy() const { return state_->damagedCopy; }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {
   return state_->Get(key, std::string(fallback));

@@ -22,6 +22,9 @@ class Store {
   // The user's data folder by the XDG rule.
   static std::string DefaultFolder();
 
+  // Where the file was moved when it proved damaged on opening, or empty.
+  const std::string& DamagedCopy() const;
+
   // A key that is missing or holds another kind of value reads as the fallback.
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   int GetInt(std::string_view key, int fallback = 0) const;

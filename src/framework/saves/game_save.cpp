@@ -1,5 +1,7 @@
 #include "framework/saves/game_save.h"
 
+#include <utility>
+
 #include "engine/core/error.h"
 #include "framework/saves/save_manager.h"
 #include "framework/saves/save_repair.h"
@@ -10,11 +12,34 @@ constexpr const char* kLogicalKey = "game";
 
 }  // namespace
 
-void GameSave::Save() { SaveRecord(RecordKey<SaveData>(kLogicalKey), Data()); }
+void GameSave::Save() {
+  BeforeEachSave()(Data());
+  SaveRecord(RecordKey<SaveData>(kLogicalKey), Data());
+}
+
+void GameSave::SaveSignTime(const std::string& signTime) {
+  std::optional<SaveData> stored = ReadStored();
+  if (!stored) return;
+  Data().signTime = stored->signTime = signTime;
+  SaveRecord(RecordKey<SaveData>(kLogicalKey), *stored);
+}
+
+std::optional<GameSave::SaveData> GameSave::ReadStored() {
+  return json::Read<SaveData>(Store::Game().GetString(RecordKey<SaveData>(kLogicalKey)));
+}
 
 void GameSave::Load() {
+  GameSave& self = Instance();
+  const std::string key = RecordKey<SaveData>(kLogicalKey);
+  const bool isFirst = !std::exchange(self.hasLoaded_, true);
+  self.lostOldGame_ = isFirst && !Store::Game().DamagedCopy().empty();
+
+  const bool hasText = !Store::Game().GetString(key).empty();
   SaveData stored;
-  if (!LoadRecord(RecordKey<SaveData>(kLogicalKey), stored)) return;
+  if (!LoadRecord(key, stored)) {
+    self.lostOldGame_ = self.lostOldGame_ || hasText;
+    return;
+  }
   Data() = Repaired(stored);
   if (Data() != stored) ReportWarning("the saved game was impossible and has been repaired");
 }

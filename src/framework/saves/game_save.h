@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/platform/record.h"
 #include "framework/singletons/singleton.h"
 
@@ -58,9 +60,19 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
   };
 
   static SaveData& Data() { return Instance().data_; }
+  // Each save tells these first, with the live record: the place for what every save must carry.
+  static Event<SaveData&>& BeforeEachSave() { return Instance().beforeSave_; }
   static void Save();
+  // Notes the quit time in the live record and in the stored one, whose other fields stay as they
+  // were last saved. Nothing when no readable record is stored.
+  static void SaveSignTime(const std::string& signTime);
+  // The record as it is stored, if it reads, with the live one left alone.
+  static std::optional<SaveData> ReadStored();
   // The live record stays when nothing readable is stored. An impossible one is repaired.
   static void Load();
+  // The last Load met an old game that could not be read, which is kept aside: its text in the
+  // store, or the whole store in a file of its own when that was damaged as this run opened it.
+  static bool LostOldGame() { return Instance().lostOldGame_; }
 
   // Erases every key of the store.
   static void Init();
@@ -70,4 +82,7 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
 
  private:
   SaveData data_;
+  Event<SaveData&> beforeSave_;
+  bool lostOldGame_ = false;
+  bool hasLoaded_ = false;
 };

@@ -15,7 +15,7 @@ void speedUp::OnCreate() {
 }
 
 void speedUp::ClickButton() {
-  WatchVideo(*this, kVideoNotReadyText, [this] {
+  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
     timer = 0;
     num = kTicks;
     text->text = GameCtrl::SecondsToMMSS(num);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "sdk/video/video_offer.h"
 
 class Button;
 class Text;
@@ -25,4 +26,6 @@ class speedUp : public Component {
   void OnUpdate() override;
 
   void SetRunning(bool isRunning);
+
+  VideoOffer offer_;  // Always on offer; each video pays once.
 };

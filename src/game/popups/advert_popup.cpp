@@ -5,11 +5,14 @@
 #include "ui/windows/ui_pop_animate.h"
 
 void AdvertPopup::Open() {
+  offer.Renew();
   SwapBannerForNativeAd();
   pop->PopStart();
 }
 
+// A late video may pay after the player closed the popup.
 void AdvertPopup::Close() {
+  if (pop->IsClosing()) return;
   pop->PopEnd();
   SwapNativeAdForBanner();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "sdk/video/video_offer.h"
 
 class UIPopAnimate;
 
@@ -14,5 +15,8 @@ class AdvertPopup : public Component {
   void ClickCloseBtn();
 
  protected:
+  // Each opening is an offer of its own.
   void Open();
+
+  VideoOffer offer;
 };

@@ -9,6 +9,7 @@
 #include "framework/tools/string_tool.h"
 #include "game/game_manager.h"
 #include "game/popups/popup_rules.h"
+#include "game/quit_time_keeper.h"
 #include "ui/windows/ui_pop_animate.h"
 
 void GiveCoins(double coins) {
@@ -21,7 +22,7 @@ void UIOffline::Init() {
   Open();
   AudioManager::Instance().Play("offline");
   const rules::OfflinePay pay = rules::OfflineEarnings(GameSave::Data(), wallclock::Now());
-  GameManager::Instance().uncollectedSeconds = pay.seconds;
+  QuitTimeKeeper::Instance().Keep(pay.seconds);
   coinNum = pay.coins;
   timerTex->text = ReplaceAll(timerTex->text, "{0}", rules::AbsenceText(pay.seconds));
   numTex->text = "+" + StringTool::FormatKMBT(coinNum, "F0");
@@ -33,8 +34,8 @@ void UIOffline::ClickGetBtn() {
 }
 
 void UIOffline::Collect(double coins) {
-  GameManager::Instance().uncollectedSeconds = 0;
-  GameSave::Data().signTime = wallclock::Now().Text();
+  // The save notes the quit time as now.
+  QuitTimeKeeper::Instance().unpaidSeconds = 0;
   GiveCoins(coins);
   Close();
 }

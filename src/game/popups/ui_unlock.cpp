@@ -86,6 +86,7 @@ void UIUnlock::ShowDragon(int dragon, int level) {
 }
 
 void UIUnlock::Present(int level, Sprite picture, std::string name, int mergedLevel) {
+  offer_.Renew();
   pop->PopStart();
   coinNum = rules::UnlockCoins(level);
   coinNumTex->text = fmt::format("领取+{}金币", StringTool::FormatKMBT(coinNum, "F0"));
@@ -126,12 +127,13 @@ Routine UIUnlock::Reveal() {
 
 void UIUnlock::ClickGetBtn() {
   AudioManager::Instance().Play("jump");
+  offer_.Renew();
   GiveCoins(coinNum);
   Close();
 }
 
 void UIUnlock::ClickRPGetBtn() {
-  WatchVideo(*this, kVideoNotReadyText, [this] {
+  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
     CountUp(GameSave::Data().fakeRPNum, kRedPacketGain);
     GlobalEvent::Dispatcher(GlobalEvents::GetCashRpRefresh, true);
     Close();

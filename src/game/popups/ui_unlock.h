@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/draw/sprite.h"
+#include "sdk/video/video_offer.h"
 
 class Image;
 class ParticleSystem;
@@ -47,4 +48,5 @@ class UIUnlock : public Component {
 
   std::deque<Action> turns_;  // The first is on show.
   Task reveal_;
+  VideoOffer offer_;  // The red packet, either/or with the coins.
 };

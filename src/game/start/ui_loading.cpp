@@ -15,6 +15,7 @@
 #include "engine/platform/store.h"
 #include "engine/widgets/button.h"
 #include "framework/settings/url_config.h"
+#include "game/quit_time_keeper.h"
 #include "game/start/app.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/health/tap_sdk_ctrl.h"
@@ -42,6 +43,7 @@ void UILoading::OnStart() {
   SetLogEnabled(URLConfig::I().isDebug);
   pos = SuccTex->Position();
   loginFailNotice->SetActive(false);
+  QuitTimeKeeper::Instance().KeepStoredTime();
   App::Init();
   title->SetNativeSize();
   CheckRealName();

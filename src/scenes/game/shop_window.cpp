@@ -30,8 +30,8 @@ void BuildRow(const Box& list, int level) {
 
   const auto choice = As<UISwitchChild>(row.Group("btnSiwtch").Right(160, 2));
   const Box lock = choice.Picture("ui/inset", kPriceSize).Named("locked").Row(10).At(0, 0);
-  lock.Picture("ui/lock", {48, 56});
-  lock.Label("未解锁", kNote.Sized(36));
+  lock.Picture("ui/clock", {56, 56});
+  lock.Label("待上架", kNote.Sized(36));
   const auto buy = choice.TextButton("buyBtn", "", kGreenButton, kPriceSize);
   buy.Caption().object().Stretch({78, 6, 16, 20});
   buy.Picture("ui/coin", Vec2(56)).Left(52, 7);

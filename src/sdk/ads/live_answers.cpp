@@ -1,6 +1,5 @@
 // What the live ad manager does with each of the service's answers.
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
 #include "framework/events/rb_event_manager.h"
 #include "sdk/ads/answer_text.h"
 #include "sdk/ads/live_ad_manager.h"
@@ -79,9 +78,9 @@ void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
 }
 
 void BVOGetHBManager::OnCoinsChanged(const std::string& text) {
+  // Only the log sees the text: the clipboard is the player's, and holds what they copied.
   Log("从sdk获取的CoinsChangeData回调信息(string) {}", text);
   if (text.empty()) return;
-  Device::Current().CopyToClipboard(text);
   const auto change = ReadAnswer<CoinChangeBaseData>(text);
   if (!change) return;
   const auto& [redPackets, coins] = *change;

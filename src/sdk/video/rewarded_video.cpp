@@ -11,22 +11,25 @@ namespace {
 
 // Opens the overlay, and returns the step that takes it away again after a failure.
 auto BeginWait(std::string failureText) {
-  const Handle<UIADSLoad> overlay = UIManager::Instance().OpenWindow<UIADSLoad>();
-  overlay->Init();
-  return [overlay, failureText = std::move(failureText)](const std::string& message) {
+  UIManager::Instance().OpenWindow<UIADSLoad>()->Init();
+  return [failureText = std::move(failureText)](const std::string& message) {
     GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, message.empty() ? failureText : message);
-    // The scene may have changed while the service was thinking.
-    if (overlay) overlay->VideoStart();
+    // Opened again, so that "VideoSucces" is raised even when the first overlay has gone. The
+    // scene may have changed while the service was thinking.
+    if (UIManager::HasInstance()) UIManager::Instance().OpenWindow<UIADSLoad>()->VideoStart();
   };
 }
 
 }  // namespace
 
-void WatchVideo(const Tracked& owner, std::string failureText, Action onWatched) {
+void WatchVideo(const Tracked& owner, const VideoOffer& offer, std::string failureText,
+                Action onWatched) {
   RPAdManagerWrapper::Instance().ShowVideoAd(
-      [fail = BeginWait(std::move(failureText)), reward = WhileAlive(owner, std::move(onWatched))](
-          bool succeeded, const std::string& message) mutable {
-        succeeded ? reward() : fail(message);
+      [fail = BeginWait(std::move(failureText)), ticket = offer.Ask(),
+       reward = WhileAlive(owner, std::move(onWatched))](bool succeeded,
+                                                         const std::string& message) mutable {
+        if (!succeeded) return fail(message);
+        if (ticket.Redeem()) reward();
       });
 }
 

@@ -5,15 +5,19 @@
 
 #include "engine/core/handle.h"
 #include "sdk/ads/records.h"
+#include "sdk/video/video_offer.h"
 
 // What to tell the player when the service gives no reason for a failure.
 inline constexpr char kVideoNotReadyText[] = "视频准备中，请稍后重试";
 inline constexpr char kRedPacketQueuedText[] = "红包排队中，请稍后重新尝试。";
 
-// The callbacks run only while `owner` lives, so they may capture it.
-void WatchVideo(const Tracked& owner, std::string failureText, Action onWatched);
+// `onWatched` runs for the offer's showing that asked, and only while `owner` lives, so the
+// callbacks may capture it.
+void WatchVideo(const Tracked& owner, const VideoOffer& offer, std::string failureText,
+                Action onWatched);
 
-// A video for which the service pays coins. `onFailed` runs before the toast.
+// A video for which the service pays coins. It pays whatever became of the window that asked, so
+// every answer is shown. `onFailed` runs before the toast.
 void WatchCoinVideo(const Tracked& owner, int adType, std::string failureText,
                     std::function<void(const DorvNative::Ads::CoinsChangeData&)> onPaid,
                     Action onFailed = nullptr);

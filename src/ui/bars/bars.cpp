@@ -13,8 +13,11 @@ namespace {
 constexpr float kLagSpeed = 2, kCaughtUp = 0.01f;
 constexpr float kBlinksPerSecond = 2, kCalmingSpeed = 10;
 
+// The share of the way to a target that a frame covers, at most the whole way.
+float StepShare(float speed) { return std::clamp(speed * FrameTime(), 0.0f, 1.0f); }
+
 float Chase(float value, float target, float speed) {
-  return std::lerp(value, target, std::clamp(speed * FrameTime(), 0.0f, 1.0f));
+  return std::lerp(value, target, StepShare(speed));
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ void UIProgressAmount::DrawLayers() {
 
 void UIProgressAmount::TintBackground() {
   if (progress > dangerRange) {
-    imageBg->color = Mix(imageBg->color, colorBg, kCalmingSpeed * FrameTime());
+    imageBg->color = Mix(imageBg->color, colorBg, StepShare(kCalmingSpeed));
     return;
   }
   _dangerFadeTime = std::fmod(_dangerFadeTime + kBlinksPerSecond * FrameTime(), 1.0f);

@@ -14,18 +14,26 @@ void UIDragRaycast::OnCreate() {
 
 void UIDragRaycast::OnDrag(const PointerEvent& event) {
   isDragging = true;
-  Follow(event);
+  if (KeepsIcon()) Follow(event);
 }
 
 void UIDragRaycast::OnEndDrag(const PointerEvent& event) {
   isDragging = false;
+  if (!KeepsIcon()) return;
   Follow(event);
   Cast();
   if (mIcon) mIcon->SetLocalPosition(Vec3(0));  // The receiver may have destroyed it.
 }
 
 void UIDragRaycast::OnUpdate() {
-  if (isDragging) Cast();
+  if (isDragging && KeepsIcon()) Cast();
+}
+
+// A receiver may destroy the icon that hit it; the drag then ends, as there is nothing to drag.
+bool UIDragRaycast::KeepsIcon() {
+  if (mIcon) return true;
+  isDragging = false;
+  return false;
 }
 
 void UIDragRaycast::Follow(const PointerEvent& event) {

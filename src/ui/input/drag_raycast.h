@@ -37,6 +37,7 @@ class UIDragRaycast : public PointerHandler {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  bool KeepsIcon();
   void Follow(const PointerEvent& event);
   void Cast() const;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/widgets/button.h"
 
 namespace {
@@ -76,7 +77,11 @@ void UIManager::LockUserTouch(bool lock) {
 void UIManager::LockUserTouch(float time) {
   if (!mUILockMask) return;
   LockUserTouch(true);
-  After(time, [this] { LockUserTouch(false); });
+  const double due = GameTime() + time;
+  if (release_.IsRunning() && due <= releaseAt_) return;
+  release_.Stop();
+  releaseAt_ = due;
+  release_ = After(time, [this] { LockUserTouch(false); });
 }
 
 // A window that opens or comes forward during a lock must stay under the mask.

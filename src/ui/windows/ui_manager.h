@@ -57,7 +57,8 @@ class UIManager : public Component {
   const WindowTemplate* GetFromTemplate(std::type_index type) const;
 
   void LockUserTouch(bool lock);
-  // Each call schedules a release of its own.
+  // Shows the mask for `time` seconds. Locks overlap: the mask stays until the latest one is due,
+  // so a popup that opens the next in its end action keeps the mask over the new pop-in.
   void LockUserTouch(float time = 0.2f);
 
   // Every button below `root` sends it "OnBtnClick" with the button's Object.
@@ -72,4 +73,7 @@ class UIManager : public Component {
   void OnCreate() override;
   void OnChildrenChanged() override;
   int ExecutionOrder() const override { return -100; }
+
+  Transient<Task> release_;
+  double releaseAt_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "cash/legacy/windows/ui_get_money.h"
 #include "cash/legacy/windows/ui_quest_board.h"
 #include "cash/legacy/windows/ui_withdraw.h"
+#include "engine/core/resources.h"
 #include "engine/draw/image.h"
 #include "engine/platform/device.h"
 #include "engine/widgets/button.h"
@@ -206,9 +207,9 @@ TEST_F(LegacyWindowsTest, TheWithdrawPageAnswersEachButton) {
   EXPECT_EQ(Find("amount100").Need<UIFrameIndex>().index(), 0);
 
   Tap("UIWithdraw/agreement");
-  EXPECT_EQ(Device::Current().openedAddress, URLConfig::I().userAgreement);
+  EXPECT_EQ(Device::Current().openedAddress, resources::FileAddress(URLConfig::I().userAgreement));
   Tap("UIWithdraw/privacy");
-  EXPECT_EQ(Device::Current().openedAddress, URLConfig::I().userPrivacy);
+  EXPECT_EQ(Device::Current().openedAddress, resources::FileAddress(URLConfig::I().userPrivacy));
 
   for (const char* button : {"record", "withdraw", "toggle", "withdraw", "close"}) {
     Click(fmt::format("UIWithdraw/{}", button));

@@ -233,14 +233,21 @@ TEST_F(OfferTest, TheForecastGoesEvenWhenItsVideoFails) {
   ExpectBackOnTheMainScreen();
 }
 
-TEST_F(OfferTest, AFullScreenVideoDoesNotShowTheLastGainAgain) {
+// A video that the service pays no coins for leaves no record of a gain, as on a fresh start: the
+// gain window opens with nothing gained, neither the last gain nor the queue's toast.
+TEST_F(OfferTest, AVideoWithoutCoinsOpensTheGainWindowAsAFreshStartWould) {
   Enter();
-  TakeOffer();
-  Click("UIRBGainRedBag/btnGain", kFlightTime);
-  Window<UIFRBIntelligentForecast>().Open(RBAdType::FullScreenVideo_PassLv);
-  Wait(kPopTime);
-  EXPECT_TRUE(Reads("UIFRBIntelligentForecast", "智能预估，马上提现"));
-  Wait(kRevealTime + kVideoTime);
+  for (const char* adType : {RBAdType::FullScreenVideo_PassLv, RBAdType::RedBag_Open}) {
+    TakeOffer();
+    Click("UIRBGainRedBag/btnGain", kFlightTime);
+    Window<UIFRBIntelligentForecast>().Open(adType);
+    Wait(kPopTime);
+    Wait(kRevealTime + kVideoTime);
+    EXPECT_TRUE(IsOpen("UIRBGainRedBag")) << adType;
+    EXPECT_THAT(Texts("trsGain"), Contains("+0")) << adType;
+    EXPECT_THAT(Toasts(), IsEmpty()) << adType;
+    Click("UIRBGainRedBag/btnGain", kFlightTime);
+  }
   EXPECT_THAT(CallsOf({"closeEvent"}), testing::SizeIs(1));
   EXPECT_TRUE(RBCtrl::I().passLvPopUpState);
   ExpectBackOnTheMainScreen();

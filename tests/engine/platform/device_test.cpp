@@ -17,4 +17,17 @@ TEST_F(DeviceTest, OnlyWebAddressesReachTheHost) {
   EXPECT_EQ(logged.size(), 4u);
 }
 
+TEST_F(DeviceTest, APageThatShipsWithTheGameOpensFromTheAssets) {
+  std::vector<std::string> opened;
+  Device::Current().onOpenAddress = [&](const std::string& address) { opened.push_back(address); };
+  for (const char* address : {"pages/privacy.html", "pages/missing.html",
+                              "pages/../pages/privacy.html", "/etc/hostname"}) {
+    Device::Current().OpenAddress(address);
+  }
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_THAT(opened[0], testing::StartsWith("file:///"));
+  EXPECT_THAT(opened[0], testing::EndsWith("/assets/pages/privacy.html"));
+  EXPECT_EQ(logged.size(), 3u);
+}
+
 }  // namespace

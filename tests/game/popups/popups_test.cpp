@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/board/board_rules.h"
 #include "game/game_manager.h"
 #include "game/game_test.h"
@@ -17,7 +19,7 @@ class PopupsTest : public GameTest {
     save.cellNowNum = 2;
     save.fishInPoorList[0] = 1;
     save.fishInPoorList[1] = 3;
-    save.signTime = "2026/3/1 7:30:02";
+    save.signTime = "2026/3/1 7:30:00";
     StartWithSave();
   }
 
@@ -29,6 +31,12 @@ class PopupsTest : public GameTest {
   }
 
   UIUnlock& Unlock() { return *UIManager::Instance().OpenWindow<UIUnlock>(); }
+
+  // The quit time moves on while the game runs.
+  static GameSave::SaveData WithoutQuitTime(GameSave::SaveData game) {
+    game.signTime.clear();
+    return game;
+  }
 };
 
 TEST_F(PopupsTest, OfflineEarningsCanOnlyBeCollectedAndOnlyOnce) {
@@ -46,21 +54,71 @@ TEST_F(PopupsTest, OfflineEarningsCanOnlyBeCollectedAndOnlyOnce) {
   EXPECT_THAT(Texts("UIOffline"), Contains(HasSubstr("0小时0分钟")));
 }
 
-TEST_F(PopupsTest, OfflineEarningsOutlastLeavingWithTheWindowOpen) {
-  ComeBackToThePond();
-  Wait(120);  // This is time played, not time away.
-  Quit();
-  Wait(3600);
-  Resume();
-  EXPECT_THAT(Texts("UIOffline"), Contains(HasSubstr("3小时30分钟")));
+// However the game ends, the next start pays for the time away and never for time played; what an
+// open window offered and did not pay is offered again, once. A return to the loading screen is no
+// time away.
+TEST_F(PopupsTest, OfflineEarningsPayOnlyTheTimeAwayHoweverTheGameEnds) {
+  struct Ending {
+    const char* name;
+    std::function<void()> leave, comeBack;
+    // After two and a half hours offered, two minutes played and an hour away; then after ten
+    // minutes played and ten away.
+    double hoursAgain;
+    const char *offeredAgain, *offeredLater;
+  };
+  const auto quit = [this] { Quit(); };
+  const auto resume = [this] { Resume(); };
+  const auto relogin = [this] {
+    SendRelogin();
+    Wait(1);
+    Click("UIReloginAlert/btnBack");
+  };
+  const auto signIn = [this] {
+    Tap("toggle");
+    Tap("OnSingin");
+    Wait(3);
+  };
+  const Ending endings[] = {
+      {"quit", quit, resume, 3.5, "3小时30分钟", "0小时10分钟"},
+      {"kill", [this] { Kill(); }, resume, 3.5, "3小时30分钟", "0小时10分钟"},
+      {"focus lost, then a kill",
+       [this] {
+         LoseFocus();
+         Kill();
+       },
+       resume, 3.5, "3小时30分钟", "0小时10分钟"},
+      {"relogin", relogin, signIn, 2.5, "2小时30分钟", "0小时0分钟"},
+      {"quit while asked to sign in again, and a slow sign-in after the start",
+       [&] {
+         relogin();
+         Quit();
+       },
+       [&] {
+         Start();
+         Wait(600);
+         signIn();
+       },
+       3.5, "3小时30分钟", "0小时10分钟"},
+  };
+  for (const auto& [name, leave, comeBack, hoursAgain, offeredAgain, offeredLater] : endings) {
+    SCOPED_TRACE(name);
+    // Half a minute past the two and a half hours, so that a second more or less reads the same.
+    Clock("2026-03-01T10:00:30");
+    ComeBackToThePond();
+    Wait(120);  // This is time played, not time away.
+    leave();
+    Wait(3600);
+    comeBack();
+    EXPECT_THAT(Texts("UIOffline"), Contains(HasSubstr(offeredAgain)));
+    EXPECT_NEAR(Gain("UIOffline/ClickGetBtn"), (hoursAgain * 3600 + 30) * 5, 50);
 
-  SendRelogin();
-  Wait(1);
-  Click("UIReloginAlert/btnBack");
-  Tap("toggle");
-  Tap("OnSingin");
-  Wait(3);
-  EXPECT_NEAR(Gain("UIOffline/ClickGetBtn"), 63000, 50);
+    Wait(600);
+    leave();
+    Wait(600);
+    comeBack();
+    EXPECT_THAT(Texts("UIOffline"), Contains(HasSubstr(offeredLater)));
+    Quit();
+  }
 }
 
 TEST_F(PopupsTest, TheShopOpensOnWhatCanBeBought) {
@@ -74,7 +132,7 @@ TEST_F(PopupsTest, TheShopOpensOnWhatCanBeBought) {
       const std::string row = "row" + std::to_string(lastOnSale);
       Tap(row + "/buyBtn");
       EXPECT_EQ(Stored().levelNowList[visit], lastOnSale);
-      EXPECT_THAT(Texts("row" + std::to_string(lastOnSale + 1)), Contains("未解锁"));
+      EXPECT_THAT(Texts("row" + std::to_string(lastOnSale + 1)), Contains("待上架"));
       // A fling that is still running must not carry the next visit away.
       Press({400, 800});
       for (const float y : {900.0f, 1200.0f, 1500.0f}) Move({400, y});
@@ -108,7 +166,7 @@ TEST_F(PopupsTest, AnOfferPaysOnlyForAWatchedVideoAndGivesTheBannerBack) {
     EXPECT_THROW(Find("Adverts/banner"), Error);
     Service("video", "error");
     WatchVideo(offer.name + "/" + offer.button);
-    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(WithoutQuitTime(Stored()), WithoutQuitTime(before));
 
     Service("video", "ok");
     WatchVideo(offer.name + "/" + offer.button);

@@ -3,11 +3,11 @@
 #include "cash/stages/frb_config.h"
 #include "driver/play_test.h"
 #include "engine/core/object.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/draw/image.h"
 #include "engine/platform/device.h"
 #include "framework/events/rb_event_manager.h"
-#include "framework/settings/url_config.h"
 #include "game/start/ui_loading.h"
 #include "sdk/keys/rb_events.h"
 
@@ -26,10 +26,11 @@ class LoadingTest : public PlayTest {
 TEST_F(LoadingTest, SigningInNeedsTheAgreementAndIsRemembered) {
   StoreInt("Signin", 2);
   Start();
+  // Both lead to the game's own pages.
   Tap("ClickYinsiZhengce");
-  EXPECT_EQ(Device::Current().openedAddress, URLConfig::I().userPrivacy);
+  EXPECT_EQ(Device::Current().openedAddress, resources::FileAddress("pages/privacy.html"));
   Tap("ClickYonghuXieyi");
-  EXPECT_EQ(Device::Current().openedAddress, URLConfig::I().userAgreement);
+  EXPECT_EQ(Device::Current().openedAddress, resources::FileAddress("pages/agreement.html"));
 
   // The second tap gives the notice its whole time again.
   Calls();

@@ -35,7 +35,7 @@ class LiveAdManagerTest : public SdkTest {
   void OnRefreshAd() { heard.push_back("RefreshAd"); }
 };
 
-TEST_F(LiveAdManagerTest, RoutesACoinChangeByItsCause) {
+TEST_F(LiveAdManagerTest, RoutesACoinChangeByItsCauseAndLeavesTheClipboardAlone) {
   const Subscription refresh =
       RBEventManager::Subscribe(RBEvents::RefreshAd, *this, &LiveAdManagerTest::OnRefreshAd);
   Ads().AddRedPackerChanged(Hear("red"));
@@ -43,6 +43,7 @@ TEST_F(LiveAdManagerTest, RoutesACoinChangeByItsCause) {
   Ads().AddFullScreenVideoClosed(Note("closed"));
   Ads().AddCoinsChangeCallback(Hear("any"));
   simulator::Set("latency", "60");
+  Device::Current().CopyToClipboard("客服QQ社群号：000123456");
 
   const std::pair<std::string, Texts> cases[] = {
       {R"({"coinsReward":{"actionType":0,"number":5}})", {"task", "any"}},
@@ -67,7 +68,7 @@ TEST_F(LiveAdManagerTest, RoutesACoinChangeByItsCause) {
     SendCoinChange(text);
     Frames();
     EXPECT_EQ(TakeHeard(), expected) << text;
-    EXPECT_EQ(Device::Current().clipboard, text);
+    EXPECT_EQ(Device::Current().clipboard, "客服QQ社群号：000123456") << text;
   }
 }
 

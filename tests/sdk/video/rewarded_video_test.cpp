@@ -18,6 +18,7 @@ class RewardedVideoTest : public SdkTest {
   UIManager& root = MakeWindowRoot(
       WindowTemplate::For<UIADSLoad>([](Object& object) { object.Add<UIADSLoad>(); }));
   Object& owner = Object::Create("owner");
+  VideoOffer offer;
   Subscription toasts =
       GlobalEvent::Subscribe(GlobalEvents::NoticeTip, *this, &RewardedVideoTest::OnToast);
   Subscription closings =
@@ -27,7 +28,7 @@ class RewardedVideoTest : public SdkTest {
 TEST_F(RewardedVideoTest, TheOverlayCoversTheWindowsUntilTheVideoStartsAndTheRewardFollows) {
   for (int round = 0; round < 2; ++round) {
     root.object().AddChild("other window");
-    WatchVideo(owner, "fixed", Note("reward"));
+    WatchVideo(owner, offer, "fixed", Note("reward"));
     EXPECT_TRUE(IsOverlayUp());
     EXPECT_EQ(root.object().Children().back()->name, "UIADSLoad");
     Wait(kAnswerTime);
@@ -40,7 +41,7 @@ TEST_F(RewardedVideoTest, TheOverlayCoversTheWindowsUntilTheVideoStartsAndTheRew
 
 TEST_F(RewardedVideoTest, AFailureToastsTheServicesReasonOrElseTheCallersText) {
   simulator::Set("video", "silent");
-  WatchVideo(owner, "fixed", Note("reward"));
+  WatchVideo(owner, offer, "fixed", Note("reward"));
   ListenerOf("IVideoAdListener").Call("onError", "reason");
   Frames();
   EXPECT_THAT(TakeHeard(), ElementsAre("reason", "closed"));
@@ -56,7 +57,7 @@ TEST_F(RewardedVideoTest, AFailureToastsTheServicesReasonOrElseTheCallersText) {
 
 TEST_F(RewardedVideoTest, TheOverlayGivesUpAfterThirtySecondsButALateAnswerStillCounts) {
   simulator::Set("video", "silent");
-  WatchVideo(owner, "fixed", Note("reward"));
+  WatchVideo(owner, offer, "fixed", Note("reward"));
   Wait(29.9f);
   EXPECT_TRUE(IsOverlayUp());
   Wait(0.2f);
@@ -64,6 +65,16 @@ TEST_F(RewardedVideoTest, TheOverlayGivesUpAfterThirtySecondsButALateAnswerStill
   ListenerOf("IVideoAdListener").Call("onSuccess");
   Frames();
   EXPECT_THAT(heard, ElementsAre("红包排队中，请稍后重新尝试。", "closed", "reward"));
+}
+
+TEST_F(RewardedVideoTest, AFailureRaisesVideoSuccesAlsoWhenTheFirstOverlayHasGone) {
+  simulator::Set("video", "silent");
+  WatchVideo(owner, offer, "fixed", Note("reward"));
+  root.GetWindow<UIADSLoad>()->object().DestroyNow();
+  ListenerOf("IVideoAdListener").Call("onError", "reason");
+  Frames();
+  EXPECT_THAT(TakeHeard(), ElementsAre("reason", "closed"));
+  EXPECT_FALSE(IsOverlayUp());
 }
 
 TEST_F(RewardedVideoTest, ACoinVideoHandsOnWhatWasPaid) {
@@ -75,7 +86,7 @@ TEST_F(RewardedVideoTest, ACoinVideoHandsOnWhatWasPaid) {
 
 TEST_F(RewardedVideoTest, AnswersThatOutliveTheSceneDoNoHarm) {
   simulator::Set("video", "silent");
-  WatchVideo(owner, "fixed", Note("reward"));
+  WatchVideo(owner, offer, "fixed", Note("reward"));
   WatchCoinVideo(owner, 1, "fixed", nullptr, Note("failed"));
   owner.DestroyNow();
   root.object().DestroyNow();

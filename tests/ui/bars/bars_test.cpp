@@ -64,6 +64,8 @@ TEST_F(BarsTest, AProgressBarCatchesUpAndBlinksOnlyInDanger) {
   EXPECT_FLOAT_EQ(back.color.g, 0.5f);
 
   bar.progress = 0.21f;
+  app->Frame(0.25f);  // A long frame goes the whole way back, and no further.
+  EXPECT_EQ(back.color, bar.colorBg);
   Wait(3);
   EXPECT_EQ(lower.fillAmount, 0.21f);
   EXPECT_NEAR(back.color.g, 1, 1e-3);

@@ -88,6 +88,22 @@ TEST_F(InputWidgetsTest, ADraggedIconHitsReceiversOfItsTagsAndLeavesThemOnce) {
   EXPECT_EQ(story, "exit ");
 }
 
+TEST_F(InputWidgetsTest, AReceiverThatDestroysTheIconEndsTheDragQuietly) {
+  UIDragRaycast& dragger = pad.Add<UIDragRaycast>();
+  DragRaycastReceiver& receiver = Make<DragRaycastReceiver>();
+  receiver.object().SetPosition({200, 300, 100});
+  receiver.object().Add<BoxCollider>().size = Vec3(100);
+  receiver.onRaycastHit.Add(pad, [&dragger] { dragger.mIcon->Destroy(); });
+  PressPad();
+  MoveTo({200, 300});
+  MoveTo({210, 300});
+  EXPECT_FALSE(dragger.isDragging);
+  Release();
+  PressPad();
+  MoveTo({200, 300});
+  Release();
+}
+
 TEST_F(InputWidgetsTest, OnlyASharpRiseIsAJolt) {
   Make<InputPhoneVibrate>().OnPhoneVibrate.Add(pad, Note("jolt "));
   for (const float x : {0.9f, 1.8f, -1.0f, 0.5f, 0.5f}) {

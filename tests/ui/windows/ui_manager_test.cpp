@@ -92,6 +92,19 @@ TEST_F(UIManagerTest, TheMaskStaysAboveEveryWindowForTheTimeOfTheLock) {
   EXPECT_FALSE(mask.IsActive());
 }
 
+// A popup that closes and opens the next in its end action locks again before the first lock ends.
+TEST_F(UIManagerTest, OverlappingLocksHoldTheMaskUntilTheLatestIsDue) {
+  Object& mask = *ui.mUILockMask;
+  ui.LockUserTouch(0.2f);
+  Wait(0.1f);
+  ui.LockUserTouch(0.2f);
+  ui.LockUserTouch(0.05f);  // A shorter lock does not cut the longer one short.
+  Wait(0.15f);
+  EXPECT_TRUE(mask.IsActive());
+  Wait(0.1f);
+  EXPECT_FALSE(mask.IsActive());
+}
+
 TEST_F(UIManagerTest, ButtonsAndTogglesReportToTheirWindow) {
   const Handle<Shop> shop = ui.OpenWindow<Shop>();
   Object& button = shop->object().AddChild("btnClose");

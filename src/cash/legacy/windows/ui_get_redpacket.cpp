@@ -17,6 +17,7 @@ using Analytics::AnalyticsWrapper;
 
 void UIGetRedpacket::Init(PaidCallback callback, const std::string& redPacketName,
                           bool isFreeOpen) {
+  offer_.Renew();
   onWindowClose_ = std::move(callback);
   isFreeOpen_ = isFreeOpen;
   RedpacketManager::Instance().IsRedpacketShow = true;
@@ -38,13 +39,21 @@ void UIGetRedpacket::OnUpdate() {
 void UIGetRedpacket::OnClickOpenHB() {
   CloseNativeAd();
   RedpacketManager& manager = RedpacketManager::Instance();
-  const Action hide = WhileAlive(*this, [this] { HideWindow(); });
+  // The service pays the money itself; only this opening of the window acts on it.
+  const VideoOffer::Ticket ticket = offer_.Ask();
+  const Action hide = WhileAlive(*this, [this, ticket] {
+    if (ticket.IsCurrent()) HideWindow();
+  });
   if (isFreeOpen_) {
     const Action finish = WhileAlive(*this, [this] { FinishOpening(); });
     return manager.ShowMoneyGet(finish, hide, /*showCardAd=*/false);
   }
-  const PaidCallback finish = WhileAlive(*this, [this](bool isPaid) {
-    if (!isPaid) return AutoClose();
+  const PaidCallback finish = WhileAlive(*this, [this, ticket](bool isPaid) {
+    if (!isPaid) {
+      if (ticket.IsCurrent()) AutoClose();
+      return;
+    }
+    if (!ticket.Redeem()) return;
     Log("红包-看视频得钱");
     FinishOpening();
   });
@@ -61,6 +70,7 @@ void UIGetRedpacket::FinishOpening() {
 }
 
 void UIGetRedpacket::OnClickX() {
+  offer_.Renew();
   CloseNativeAd();
   RedpacketManager::redpacketData().hasGetFirstBigRedpacket = true;
   GiveUpRedpacket();

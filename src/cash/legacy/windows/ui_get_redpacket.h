@@ -5,6 +5,7 @@
 
 #include "cash/legacy/redpacket_manager.h"
 #include "engine/core/component.h"
+#include "sdk/video/video_offer.h"
 
 class Text;
 class UIPopAnimate;
@@ -42,6 +43,7 @@ class UIGetRedpacket : public Component {
   void TellOpener(bool isPaid) const;
 
   float timer_ = kCloseButtonDelay;
+  VideoOffer offer_;  // The video, either/or with giving the packet up.
   PaidCallback onWindowClose_;
   bool isFreeOpen_ = false;
 };

@@ -1,0 +1,46 @@
+#include "game/quit_time_keeper.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/platform/clock.h"
+
+void QuitTimeKeeper::KeepStoredTime() {
+  if (isKeeping_) return;
+  const std::optional<GameSave::SaveData> stored = GameSave::ReadStored();
+  if (!stored) return;
+  if (const std::optional<LocalTime> left = LocalTime::Parse(stored->signTime)) {
+    Keep(std::max(wallclock::Now().SecondsSince(*left), 0.0));
+  }
+}
+
+void QuitTimeKeeper::Keep(double unpaid) {
+  unpaidSeconds = unpaid;
+  isKeeping_ = true;
+}
+
+void QuitTimeKeeper::Note(GameSave::SaveData& game) const {
+  if (isKeeping_) game.signTime = QuitTime();
+}
+
+std::string QuitTimeKeeper::QuitTime() const {
+  return wallclock::Now().PlusSeconds(-unpaidSeconds).Text();
+}
+
+void QuitTimeKeeper::OnCreate() {
+  lastBeat_ = RealTime();
+  GameSave::BeforeEachSave().Add(*this, [this](GameSave::SaveData& game) { Note(game); });
+}
+
+void QuitTimeKeeper::OnUpdate() {
+  if (RealTime() - lastBeat_ >= kBeatSeconds) SaveQuitTime();
+}
+
+void QuitTimeKeeper::OnFocusLost() { SaveQuitTime(); }
+
+// Only the quit time: the rest is written when the game saves it, and may be half-way through a
+// change now.
+void QuitTimeKeeper::SaveQuitTime() {
+  lastBeat_ = RealTime();
+  if (isKeeping_) GameSave::SaveSignTime(QuitTime());
+}

@@ -1,0 +1,207 @@
+// A video that answers long after it was asked for, when the player has moved on: it pays only
+// the showing of the offer that asked, never another choice's or a later showing's.
+#include <algorithm>
+#include <optional>
+
+#include "cash/economy_test.h"
+#include "cash/legacy/windows/ui_get_money.h"
+#include "cash/legacy/windows/ui_get_redpacket.h"
+#include "cash/offers/red_bag_offers.h"
+#include "cash/packets/stage_popups.h"
+#include "cash/packets/ui_game_redpackge.h"
+#include "cash/page/ui_ads_tips.h"
+#include "cash/page/ui_tx_page.h"
+#include "cash/stages/frb_data_manager.h"
+#include "cash/withdraw/ui_rb_withdraw_cash.h"
+#include "cash/withdraw/ui_withdraw_cash_root_old.h"
+#include "game/popups/ui_unlock.h"
+#include "game/popups/video_offers.h"
+#include "ui/windows/ui_manager.h"
+
+using namespace testing;
+
+namespace {
+
+// Longer than the overlay waits, so that the player can touch the screen again.
+constexpr const char* kSlowService = "35";
+constexpr double kOverlayGivesUp = 31;
+// The rest of the wait, the video, and its answer.
+constexpr double kLateAnswer = 15;
+
+class LateVideoTest : public GameTest {
+ protected:
+  template <class Window>
+  static Window& Get() {
+    return *UIManager::Instance().GetWindow<Window>();
+  }
+
+  // Asks for a video that the service answers only after the overlay has given up.
+  void AskSlowly(const std::function<void()>& ask) {
+    Service("latency", kSlowService);
+    ask();
+    Wait(kOverlayGivesUp);
+    Service("latency", "0.05");
+  }
+
+  // Of a Java method, since the test began.
+  int CallCount(const std::string& method) {
+    const std::vector<std::string> calls = Calls();
+    taken_.insert(taken_.end(), calls.begin(), calls.end());
+    return static_cast<int>(std::ranges::count_if(
+        taken_, [&](const std::string& call) { return call.starts_with("[\"" + method + "\""); }));
+  }
+
+ private:
+  std::vector<std::string> taken_;
+};
+
+TEST_F(LateVideoTest, ARedPacketAfterTheCoinsPaysNothingAndLeavesTheNextUnlockOpen) {
+  save.unLockLevel = 5;
+  save.coins = 10000;
+  save.levelNowList = {5, 5, 6, kEmptyCell, kEmptyCell, kEmptyCell, kEmptyCell, kEmptyCell};
+  StartWithSave();
+  Wait(0.4);
+  Drag("cell0", "cell1");
+  Wait(2.5);
+  AskSlowly([&] { Tap("UIUnlock/ClickRPGetBtn"); });
+  Click("UIUnlock/ClickGetBtn", 1);
+  const double coins = Stored().coins;
+
+  Drag("cell1", "cell2");
+  Wait(2.5);
+  EXPECT_THAT(Texts("UIUnlock"), Contains(HasSubstr("LV8")));
+  Wait(8);
+  EXPECT_EQ(Stored().fakeRPNum, 0);
+  ASSERT_TRUE(IsOpen("UIUnlock"));
+  Click("UIUnlock/ClickGetBtn");
+  EXPECT_GT(Stored().coins, coins);
+}
+
+// The player has watched it to its end, so it counts towards the videos that the false red bag
+// asks for, although the coins were taken meanwhile and it pays nothing.
+TEST_F(LateVideoTest, AVideoThatPaysNothingStillCountsAsWatched) {
+  Service("tof", "-1");
+  StartWithSave();
+  const EventCount paid(RBEvents::ADRBSucc);
+  Get<UIFRBPassLv>().Open();
+  Wait(1);
+  const int watched = RBSDKWrapper::FRBDataManager::I().adNum_special();
+  AskSlowly([this] { Tap("UIFRBPassLv/btnAd"); });
+  Tap("UIFRBPassLv/btnClose");
+  Wait(kLateAnswer);
+  EXPECT_EQ(RBSDKWrapper::FRBDataManager::I().adNum_special(), watched + 1);
+  EXPECT_EQ(paid.heard, 0);
+}
+
+// What the player does while the video is late.
+enum class Meanwhile { kCloses, kReopens, kTakesTheOtherChoice };
+constexpr const char* kMeanwhileNames[] = {"closes", "reopens", "takes the other choice"};
+
+struct LateOffer {
+  std::string window;
+  std::function<void()> open, askVideo;
+  // Either may be missing.
+  std::function<void()> close, otherChoice;
+  // What the offer's video has paid so far.
+  std::function<double()> videoPaid;
+  // What the video pays.
+  double reward;
+  // The service pays for the video itself, whatever became of the offer, and the game shows it.
+  bool isPaidByService = false;
+  // Offered only by the game's own stage economy.
+  bool isFalseMode = false;
+  // A window that hears its answers only while it is open.
+  bool isDeafWhenClosed = false;
+};
+
+TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
+  save.coins = 1e6;
+  const auto coins = [this] { return Stored().coins; };
+  const auto tap = [this](std::string target) { return [this, target] { Tap(target); }; };
+  // What the red-bag manager announced as paid, in this start of the game.
+  std::optional<EventCount> paid, doubled;
+  const auto announced = [&] { return double(paid->heard + doubled->heard); };
+  int opened = 0;  // What the legacy packet told its opener.
+  const auto openPacket = [&] {
+    using DorvNative::RedPacket::UIGetRedpacket;
+    Get<UIGetRedpacket>().Init([&](bool isPaid) { opened += isPaid; }, "现金红包", false);
+  };
+  const LateOffer offers[] = {
+      {"UIUnlock", [] { Get<UIUnlock>().Init(10); }, tap("UIUnlock/ClickRPGetBtn"), nullptr,
+       tap("UIUnlock/ClickGetBtn"), [this] { return double(Stored().fakeRPNum); }, 10000},
+      {"UIAddCoin", [] { Get<UIAddCoin>().Init(550); }, tap("UIAddCoin/ClickGetBtn"),
+       tap("UIAddCoin/ClickCloseBtn"), nullptr, coins, 550},
+      {"UICoinFish", [] { Get<UICoinFish>().Init(600, nullptr); }, tap("UICoinFish/ClickGetBtn"),
+       tap("UICoinFish/ClickCloseBtn"), nullptr, coins, 600},
+      {"UIAuoMix", [] { Get<UIAuoMix>().Init(); }, tap("UIAuoMix/ClickAutoMixBtn"),
+       tap("UIAuoMix/ClickCloseBtn"), nullptr, [this] { return -double(Stored().autoMixCount); },
+       1},
+      {"UITXPage", [] { Get<UITXPage>().Init(); }, [] { Get<UITXPage>().ClickAllTx(); },
+       [] { Get<UITXPage>().Close(); }, nullptr, [this] { return double(CallCount("txAll")); }, 1},
+      {"UIAdsTips",
+       [] {
+         Get<UIAdsTips>().Init(
+             0.3f, {.curMoney = 30, .itemType = 1, .remainTimes = 1, .totalCount = 3000});
+       },
+       [] { Get<UIAdsTips>().ClickTXBtn(); }, tap("UIAdsTips/Close"), nullptr,
+       [this] { return double(CallCount("wxtx")); }, 1},
+      {"UIGameRedpackge", [] { Get<UIGameRedpackge>().Init(600); },
+       tap("UIGameRedpackge/ClickDoubleGetCoinBtn"), nullptr,
+       tap("UIGameRedpackge/ClickGetLessCoinBtn"), announced, 1},
+      {"UIRBPassLvRedBag",
+       [] { Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB); },
+       [] { Get<UIRBPassLvRedBag>().ClickOpen(); }, tap("UIRBPassLvRedBag/btnClose"), nullptr,
+       announced, 1, true},
+      {"UIFRBPassLv", [] { Get<UIFRBPassLv>().Open(); }, tap("UIFRBPassLv/btnAd"), nullptr,
+       tap("UIFRBPassLv/btnClose"), announced, 1, false, true},
+      {"UIRBWithdrawCash", [] { Get<UIRBWithdrawCash>().Open(); },
+       [] { Get<UIRBWithdrawCash>().uIWithdrawCashRootOld->BtnWithdrawCash(); },
+       [] { Get<UIRBWithdrawCash>().BtnClose(); }, nullptr,
+       [this] { return double(CallCount("wxtx")); }, 1, false, false, true},
+      {"UIGetRedpacket", openPacket,
+       [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickOpenHB(); }, nullptr,
+       [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickX(); },
+       // The packet hears of the money once the player has taken it.
+       [&] {
+         if (IsOpen("UIGetMoney")) {
+           Get<DorvNative::RedPacket::UIGetMoney>().OnClickBtn();
+           Wait(3);
+         }
+         return double(opened);
+       },
+       1},
+  };
+  for (const LateOffer& offer : offers) {
+    for (const Meanwhile meanwhile :
+         {Meanwhile::kCloses, Meanwhile::kReopens, Meanwhile::kTakesTheOtherChoice}) {
+      const auto leave = meanwhile == Meanwhile::kTakesTheOtherChoice     ? offer.otherChoice
+                         : meanwhile == Meanwhile::kCloses || offer.close ? offer.close
+                                                                          : offer.otherChoice;
+      if (!leave) continue;
+      SCOPED_TRACE(offer.window + ", the player " + kMeanwhileNames[static_cast<int>(meanwhile)]);
+      Service("tof", offer.isFalseMode ? "-1" : "1");
+      StartWithSave();
+      paid.emplace(RBEvents::ADRBSucc);
+      doubled.emplace(RBEvents::ADFRBSucc);
+      Service("coins", "100000");
+      offer.open();
+      Wait(1);
+      const double before = offer.videoPaid();
+      AskSlowly(offer.askVideo);
+      leave();
+      Wait(1);
+      if (meanwhile == Meanwhile::kReopens) {
+        offer.open();
+        Wait(1);
+      }
+      Wait(kLateAnswer);
+      const bool pays =
+          (meanwhile == Meanwhile::kCloses && !offer.isDeafWhenClosed) || offer.isPaidByService;
+      EXPECT_EQ(offer.videoPaid() - before, pays ? offer.reward : 0);
+      EXPECT_EQ(IsOpen(offer.window), meanwhile == Meanwhile::kReopens);
+      Quit();
+    }
+  }
+}
+
+}  // namespace
