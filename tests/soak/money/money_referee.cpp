@@ -99,18 +99,23 @@ std::string MoneyTally::Details() const {
 
 MoneyReferee::MoneyReferee(const Game& opening, MoneyClock clock) : game_(opening), clock_(clock) {}
 
-void MoneyReferee::Begin(const Game& stored) {
+void MoneyReferee::Begin(const Game& stored, LocalTime now) {
   if (stored.coins != game_.coins || stored.fakeRPNum != game_.fakeRPNum) {
     Fault(fmt::format("the game starts with {} coins and {} red packets, and saved {} and {}",
                       stored.coins, stored.fakeRPNum, game_.coins, game_.fakeRPNum));
   }
   game_ = stored;
-  isInScene_ = false;
+  LeaveScene();
   accruedAt_ = 0;
   lastSight_ = {};
-  videos_.clear();
   coupons_.clear();
-  LeaveScene();
+  // Whatever time passed since the last process was seen running was an absence. The loading
+  // screen, from here on, is time played.
+  if (clock_.hasPlayed) {
+    clock_.unpaidSeconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, now));
+  }
+  clock_.hasPlayed = isRunning_ = true;
+  clock_.lastPlayed = clock_.lastSaved = now.ms;
 }
 
 void MoneyClock::Close() {
@@ -119,7 +124,6 @@ void MoneyClock::Close() {
 }
 
 void MoneyReferee::LeaveScene() {
-  if (isInScene_) clock_.Close();
   isInScene_ = false;
   offlineOffer_.reset();
   // The windows are made again, and what they offered is gone with them.
@@ -131,21 +135,20 @@ void MoneyReferee::LeaveScene() {
   lastSight_.isPlaying = false;
 }
 
-void MoneyReferee::End() { LeaveScene(); }
+void MoneyReferee::End() {
+  LeaveScene();
+  if (std::exchange(isRunning_, false)) clock_.Close();
+}
 
 void MoneyReferee::Look(const MoneySight& sight) {
+  clock_.lastPlayed = sight.now.ms;
   if (!sight.isPlaying) {
     if (isInScene_) LeaveScene();
     return;
   }
   if (!isInScene_) {
-    // The scene's first frame: whatever time passed since the last one was an absence.
     isInScene_ = true;
-    if (clock_.hasPlayed) {
-      clock_.unpaidSeconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, sight.now));
-    }
     absenceRate_ = board::PondIncome(game_);
-    clock_.lastSaved = sight.now.ms;
     accruedAt_ = sight.gameSeconds;
     for (int cell = 0; cell < kCellCount; ++cell) {
       const int level = game_.fishInPoorList[cell];
@@ -153,8 +156,6 @@ void MoneyReferee::Look(const MoneySight& sight) {
     }
   }
   Accrue(sight.gameSeconds);
-  clock_.hasPlayed = true;
-  clock_.lastPlayed = sight.now.ms;
   if (sight.offlineOffer) offlineOffer_ = sight.offlineOffer;
 
   // The coin fish pays in prices of the buy button's fish as it is when the pay comes.
@@ -204,7 +205,7 @@ void MoneyReferee::Saved(const Game& game, const MoneySight& sight) {
     if (const std::optional<MoneySource> source = Explain(before, game, sight)) Count(*source);
   }
   MovePond(before, game);
-  if (isInScene_) clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
+  if (isRunning_) clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
 }
 
 void MoneyReferee::OpenSources(const Game& before, const Game& after) {
@@ -343,29 +344,43 @@ std::optional<MoneySource> MoneyReferee::PaysUnlock(double coins) {
   return unlock->isDragon ? MoneySource::kDragon : MoneySource::kUnlock;
 }
 
-// The answer pays for what was in front of the player when the video was asked for, once.
+// The answer pays for what was in front of the player when the video was asked for, once. The
+// service's answers name no request, so a late one may pay for a later request of the same kind
+// that is still unanswered, which then pays nothing more.
 std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSeconds,
                                                      bool isPacket) {
-  for (Video& video : videos_) {
-    if (!video.isWatched || video.isUsed || video.expires < gameSeconds) continue;
-    if (isPacket) {
-      if (!video.unlock || unlocks_.at(*video.unlock).isPaid) continue;
-      unlocks_[*video.unlock].isPaid = video.isUsed = true;
-      return MoneySource::kUnlockPacket;
-    }
-    if (video.coinFish) {
-      CoinFish& fish = coinFish_.at(*video.coinFish);
-      if (!fish.isVideoPaid && fish.Pays(coins, *this)) {
-        fish.isVideoPaid = video.isUsed = true;
-        return MoneySource::kCoinFish;
+  for (auto watched = videos_.begin(); watched != videos_.end(); ++watched) {
+    if (!watched->isWatched || watched->isUsed || watched->expires < gameSeconds) continue;
+    for (auto asked = watched; asked != videos_.end(); ++asked) {
+      if (asked != watched && (asked->isWatched || asked->isUsed)) continue;
+      if (const auto source = PaysOffer(*asked, coins, isPacket)) {
+        watched->isUsed = asked->isUsed = true;
+        return source;
       }
     }
-    if (video.coinOffer) {
-      Offer& offer = coinOffers_.at(*video.coinOffer);
-      if (!offer.isPaid && IsClose(coins, offer.coins)) {
-        offer.isPaid = video.isUsed = true;
-        return MoneySource::kCoinOffer;
-      }
+  }
+  return std::nullopt;
+}
+
+std::optional<MoneySource> MoneyReferee::PaysOffer(const Video& video, double coins,
+                                                   bool isPacket) {
+  if (isPacket) {
+    if (!video.unlock || unlocks_.at(*video.unlock).isPaid) return std::nullopt;
+    unlocks_[*video.unlock].isPaid = true;
+    return MoneySource::kUnlockPacket;
+  }
+  if (video.coinFish) {
+    CoinFish& fish = coinFish_.at(*video.coinFish);
+    if (!fish.isVideoPaid && fish.Pays(coins, *this)) {
+      fish.isVideoPaid = true;
+      return MoneySource::kCoinFish;
+    }
+  }
+  if (video.coinOffer) {
+    Offer& offer = coinOffers_.at(*video.coinOffer);
+    if (!offer.isPaid && IsClose(coins, offer.coins)) {
+      offer.isPaid = true;
+      return MoneySource::kCoinOffer;
     }
   }
   return std::nullopt;
@@ -381,7 +396,7 @@ bool MoneyReferee::PaysGift(double coins) {
 
 double MoneyReferee::OfflineAllowance(LocalTime now, double rate) const {
   double seconds = clock_.unpaidSeconds + clock_.unsavedSeconds + kFewSeconds;
-  if (!isInScene_ && clock_.hasPlayed) {
+  if (!isRunning_ && clock_.hasPlayed) {
     seconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, now));
   }
   constexpr double kShare = 0.5;

@@ -68,14 +68,14 @@ struct MoneyTally {
 
 // What must outlive the process, when a trial kills it: the times that an absence is measured by.
 struct MoneyClock {
-  // Local milliseconds: when the main screen was last up, and when the game last saved there.
+  // Local milliseconds: when the game was last seen running, and when it last saved.
   std::int64_t lastPlayed = 0, lastSaved = 0;
   // Absence that no offline payment has yet paid for, and the seconds at the end of each sitting
   // that a save did not see.
   double unpaidSeconds = 0, unsavedSeconds = 0;
   bool hasPlayed = false;
 
-  // The main screen has gone, however: the time since its last save is added to the unsaved.
+  // The process has ended, however: the time since its last save is added to the unsaved.
   void Close();
 
   RECORD_FIELDS(lastPlayed, lastSaved, unpaidSeconds, unsavedSeconds, hasPlayed)
@@ -89,11 +89,11 @@ class MoneyReferee {
   // save.
   static constexpr double kFewSeconds = 3;
 
-  // Opens the account on what was stored before the first start.
+  // Opens the account on what was stored before the first start, which Begin then starts.
   explicit MoneyReferee(const Game& opening, MoneyClock clock = {});
 
-  // A process starts on the stored game, which has to be what was saved last.
-  void Begin(const Game& stored);
+  // A process starts, at its first frame, on the stored game, which has to be what was saved last.
+  void Begin(const Game& stored, LocalTime now);
   // Once a frame, or as often as the player looks.
   void Look(const MoneySight& sight);
   // Each save of the game, as it happens.
@@ -148,6 +148,8 @@ class MoneyReferee {
     double expires;
   };
 
+  std::optional<MoneySource> PaysOffer(const Video& video, double coins, bool isPacket);
+
   void Accrue(double gameSeconds);
   void OpenSources(const Game& before, const Game& after);
   void MovePond(const Game& before, const Game& after);
@@ -176,7 +178,7 @@ class MoneyReferee {
   // By cell: the coins of laps that the fish in the pond may have earned and not yet been paid.
   std::array<double, kCellCount> lapCoins_{};
   double accruedAt_ = 0;
-  bool isInScene_ = false;
+  bool isRunning_ = false, isInScene_ = false;
   double absenceRate_ = 0;
   MoneySight lastSight_;
   std::optional<double> offlineOffer_;

@@ -19,6 +19,8 @@ constexpr double kMinute = 60, kHour = 60 * kMinute;
 // A player at 10:00 with one fish in the pond, told as what the referee hears.
 class Story {
  public:
+  Story() { referee_.Begin(game_, kTen); }
+
   static Game Opening() {
     Game game{.unLockLevel = 9, .coins = 1000};
     game.levelNowList[0] = kPondLevel;
@@ -48,10 +50,10 @@ class Story {
   void Video(int video, Step step, bool paysCoins = false) {
     referee_.Heard({.video = video, .step = step, .paysCoins = paysCoins}, last_.gameSeconds);
   }
-  // The process ends, and starts again on what it saved.
-  void Restart() {
+  // The process ends, and starts again on what it saved, at the wall clock's `minutes` past ten.
+  void Restart(double minutes) {
     referee_.End();
-    referee_.Begin(game_);
+    referee_.Begin(game_, kTen.PlusSeconds(minutes * kMinute));
   }
   // The popup pays for the absence that it measured.
   void PayAbsence(double seconds, int times = 1) {
@@ -65,7 +67,6 @@ class Story {
 
  private:
   const LocalTime kTen = LocalTime::From({2026, 3, 1, 10});
-
   Game game_ = Opening();
   MoneyReferee referee_{game_};
   MoneySight last_;
@@ -157,7 +158,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
       {"an absence paid once, in double",
        [](Story& s) {
          s.Play(0, 0);
-         s.Restart();
+         s.Restart(120);
          s.Play(120, 2.5);
          s.PayAbsence(2 * kHour, 2);
        },
@@ -167,7 +168,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Play(0, 0);
          s.Play(30, 30 * kMinute - 1);
          s.Lap();
-         s.Restart();
+         s.Restart(150);
          s.Play(150, 2.5);
          s.PayAbsence(2.5 * kHour);
        },
@@ -175,10 +176,10 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
       {"a clock set back, and then an absence paid twice",
        [](Story& s) {
          s.Play(0, 0);
-         s.Restart();
+         s.Restart(-3 * 24 * 60);
          s.Play(-3 * 24 * 60, 2.5);
          s.PayAbsence(kMinute);
-         s.Restart();
+         s.Restart(24 * 60);
          s.Play(24 * 60, 2.5);
          s.PayAbsence(24 * kHour);
          s.PayAbsence(24 * kHour);

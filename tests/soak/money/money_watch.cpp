@@ -80,13 +80,10 @@ MoneySight SeeMoney() {
 }
 
 void MoneyWatch::Launched(std::function<void(const Store::Write&)> alsoTell) {
-  const Game stored = ReadGame(Store::Game().GetString(GameKey()));
-  if (!referee_) {
-    referee_.emplace(stored, clock_);
-  } else {
-    referee_->Begin(stored);
-  }
-  isRunning_ = true;
+  stored_ = ReadGame(Store::Game().GetString(GameKey()));
+  if (!referee_) referee_.emplace(stored_, clock_);
+  // The clock is the driver's only once the game has started.
+  isStarting_ = isRunning_ = true;
   requests_.clear();
   looksToLedger_ = 0;
   withdrawalsSeen_ = SIZE_MAX;
@@ -115,6 +112,7 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
     return;
   }
   const MoneySight sight = SeeMoney();
+  if (std::exchange(isStarting_, false)) referee_->Begin(stored_, sight.now);
   referee_->Look(sight);
   for (const std::string& call : calls) {
     if (call == R"(["getRedPacketReward"])") referee_->AskedForPacket(sight.gameSeconds);

@@ -41,7 +41,8 @@ class MoneyWatch {
 
   MoneyClock clock_;
   std::optional<MoneyReferee> referee_;
-  bool isRunning_ = false;
+  bool isRunning_ = false, isStarting_ = false;
+  MoneyReferee::Game stored_;
   std::vector<Request> requests_;
   size_t withdrawalsSeen_ = 0;
   int looksToLedger_ = 0;
