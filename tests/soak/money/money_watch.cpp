@@ -87,7 +87,6 @@ void MoneyWatch::Launched(std::function<void(const Store::Write&)> alsoTell) {
   requests_.clear();
   looksToLedger_ = 0;
   withdrawalsSeen_ = SIZE_MAX;
-  adjusted_.reset();
   Store::ObserveWrites([this, alsoTell = std::move(alsoTell)](const Store::Write& write) {
     if (alsoTell) alsoTell(write);
     Hear(write);
@@ -112,7 +111,11 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
     return;
   }
   const MoneySight sight = SeeMoney();
-  if (std::exchange(isStarting_, false)) referee_->Begin(stored_, sight.now);
+  if (std::exchange(isStarting_, false)) {
+    referee_->Begin(stored_, sight.now);
+    const simulator::Ledger ledger = simulator::ReadLedger();
+    adjusted_ = {ledger.coins.adjusted, ledger.redPackets.adjusted};
+  }
   referee_->Look(sight);
   for (const std::string& call : calls) {
     if (call == R"(["getRedPacketReward"])") referee_->AskedForPacket(sight.gameSeconds);
@@ -152,7 +155,7 @@ void MoneyWatch::CheckWithdrawals(const simulator::Ledger& ledger) {
 
 // The widgets show the service's balances as the game holds them, once nothing moves any more.
 void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSeconds) {
-  if (!UIManager::HasInstance()) return;
+  if (!UIManager::HasInstance() || !adjusted_) return;
   const std::array<std::int64_t, 2> balances{ledger.coins.balance, ledger.redPackets.balance};
   // A popup holds back the refresh until its coins have flown.
   const bool isBoardClear =
@@ -167,10 +170,12 @@ void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSecon
   if (gameSeconds - stillSince_ < kSettleSeconds) return;
 
   // A balance set by hand during the run is not told to the game, which reads it again only at
-  // its next refresh.
-  if (!adjusted_) adjusted_ = {ledger.coins.adjusted, ledger.redPackets.adjusted};
+  // its next refresh. The true balance is the player's only in the true mode.
   for (const RBInfoRoot* widget : UIManager::Instance().object().GetAllBelow<RBInfoRoot>()) {
-    if (!widget->object().IsActiveInTree() || ledger.coins.adjusted != (*adjusted_)[0]) continue;
+    if (!widget->object().IsActiveInTree() || !RBManager::I().isOpen ||
+        ledger.coins.adjusted != (*adjusted_)[0]) {
+      continue;
+    }
     const bool isCoins = RBManager::I().openSeverWithdraw;
     const std::string shown =
         fmt::format("{}元", ShortYuanText(isCoins ? ledger.coins.balance : ledger.coins.Fen()));
