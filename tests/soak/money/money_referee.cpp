@@ -108,7 +108,9 @@ void MoneyReferee::Begin(const Game& stored, LocalTime now) {
   LeaveScene();
   accruedAt_ = 0;
   lastSight_ = {};
+  // The time of the frames starts again with the process.
   coupons_.clear();
+  packetVideos_.clear();
   // Whatever time passed since the last process was seen running was an absence. The loading
   // screen, from here on, is time played.
   if (clock_.hasPlayed) {
@@ -449,11 +451,14 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
     packetVideos_.push_back(gameSeconds + kPacketSeconds);
     return;
   }
-  const auto video = std::ranges::find(videos_, news.video, &Video::video);
-  if (video == videos_.end()) return;
+  auto video = std::ranges::find(videos_, news.video, &Video::video);
   if (news.step == Step::kUnwatched) {
-    videos_.erase(video);
+    if (video != videos_.end()) videos_.erase(video);
     return;
+  }
+  // One asked for before the scene was made again may still pay for a request of the new one.
+  if (video == videos_.end()) {
+    video = videos_.insert(videos_.end(), {.video = news.video, .isUsed = !news.isRewarded});
   }
   video->isWatched = true;
   video->expires = gameSeconds + kAnswerSeconds;
