@@ -290,20 +290,32 @@ bool MoneyReferee::IsPurchase(const Game& before, const Game& after, double coin
 // Which of several fish of a level has finished its lap is not seen, so they share their due.
 bool MoneyReferee::PaysLap(const Game& before, double coins, const MoneySight& sight) {
   const bool mayBeBoosted = sight.isSpeedUp || lastSight_.isSpeedUp;
+  // On a large balance rounding may leave several levels to choose from: the one most due.
+  std::optional<int> chosen;
+  double mostDue = 0;
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int level = before.fishInPoorList[cell];
     if (!IsFishLevel(level)) continue;
     const double lap = board::LapIncome(level);
     if (!IsClose(coins, lap) && !(mayBeBoosted && IsClose(coins, 2 * lap))) continue;
-    std::vector<double*> due;
-    for (int other = 0; other < kCellCount; ++other) {
-      if (before.fishInPoorList[other] == level) due.push_back(&lapCoins_[other]);
-    }
-    std::ranges::sort(due, std::greater(), [](const double* coins) { return *coins; });
     double owed = 0;
-    for (const double* share : due) owed += *share;
-    if (owed < lap * (1 - 1e-9)) return false;
-    for (double left = lap; double* share : due) {
+    for (int other = 0; other < kCellCount; ++other) {
+      if (before.fishInPoorList[other] == level) owed += lapCoins_[other];
+    }
+    // A lap that the balance is too large to show is within its rounding, and not counted.
+    const bool isSeen = !IsClose(0, lap);
+    if ((owed >= lap * (1 - 1e-9) || !isSeen) && (!chosen || owed / lap > mostDue)) {
+      chosen = level;
+      mostDue = owed / lap;
+    }
+  }
+  if (chosen) {
+    std::vector<double*> due;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (before.fishInPoorList[cell] == *chosen) due.push_back(&lapCoins_[cell]);
+    }
+    std::ranges::sort(due, std::greater(), [](const double* share) { return *share; });
+    for (double left = board::LapIncome(*chosen); double* share : due) {
       const double taken = std::min(*share, left);
       *share -= taken;
       left -= taken;
