@@ -241,7 +241,7 @@ std::optional<MoneySource> MoneyReferee::Explain(const Game& before, const Game&
                                                  const MoneySight& sight) {
   const double coins = after.coins - before.coins;
   const int packets = after.fakeRPNum - before.fakeRPNum;
-  const bool isOnlyCoins = packets == 0 && !IsClose(coins, 0);
+  const bool isOnlyCoins = packets == 0;
 
   if (packets == 0 && coins < 0 && IsPurchase(before, after, coins)) {
     ++tally_.purchases;
