@@ -135,8 +135,8 @@ const VideoOffer* UIRBWithdrawCash::WithdrawalOffer() {
 void UIRBWithdrawCash::ADShow_RedBag() {
   RBManager& manager = RBManager::I();
   if (manager.IsAnswerFor(withdrawalOffer_)) {
-    if (manager.TakeWatchedVideo(RBAdType::RedBagWithdraw)) return WithdrawTrue();
-    if (manager.TakeWatchedVideo(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
+    if (manager.IsTargetAd(RBAdType::RedBagWithdraw)) return WithdrawTrue();
+    if (manager.IsTargetAd(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
   }
   RefreshData();
 }
