@@ -50,7 +50,7 @@ void RBManager::Init() {
       [this](const CoinsChangeData& data) { AppInstallRewardCallback(data); });
   service.AddFullScreenVideoClosed([this] {
     ForgetLastGain();
-    RBEventManager::Dispatcher(RBEvents::ADRBSucc);
+    Announce(RBEvents::ADRBSucc, std::nullopt);
   });
   service.AddUserUpgrade([this](int lv) { UserUpgrade(lv); });
   AdTypeQuery::Instance().isTargetAd = [this](std::string_view type) { return IsTargetAd(type); };

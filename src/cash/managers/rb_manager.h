@@ -114,12 +114,11 @@ class RBManager {
   bool IsTargetAd(std::string_view type) const { return mAdType_ == type; }
   bool IsRBAd() const;
   bool IsFRBAd() const;
-  // True once for the listeners of a plain video's success, if it had that reason. The reason alone
-  // outlasts its video, and the closing of a full-screen one raises the same event.
-  bool TakeWatchedVideo(std::string_view type);
 
   // While the start or the success of a video is being announced: that video was asked for by
-  // `offer`, in a showing that lasted until the answer came.
+  // `offer`, in a showing that lasted until the answer came. Each video's success is announced
+  // once, so a reward that checks this pays once for each video. The closing of a full-screen video
+  // and an install reward raise the same success event, as answers to no offer.
   bool IsAnswerFor(const VideoOffer& offer) const {
     return answering_ && answering_->IsFrom(offer);
   }
@@ -227,7 +226,7 @@ class RBManager {
   // It is forgotten whole, as on a fresh start.
   void ForgetLastGain();
   int ChooseAdType(int requested) const;
-  // Raises `key` on the cash bus as the answer to the video that `askedBy` asked for.
+  // Raises `key` on the cash bus as the answer to the video that `askedBy` asked for, if any.
   void Announce(const char* key, std::optional<VideoOffer::Ticket> askedBy);
   void OnWithdrawn(bool succeeded, const std::string& msg, const Action& callback);
 
@@ -240,7 +239,6 @@ class RBManager {
       {E_DensityType::PassLv, 0}, {E_DensityType::Gaming, 0}, {E_DensityType::OpenRB, 0}};
   DorvNative::Ads::RewardRateConfig rewardRateConfig_;
   std::string mAdType_, mFullScreenAdType_;
-  bool hasWatchedVideo_ = false;
   // Who asked for the latest video, and whose video is being announced.
   std::optional<VideoOffer::Ticket> askedBy_, answering_;
   // The service keeps only the latest callback.

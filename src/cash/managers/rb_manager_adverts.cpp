@@ -71,9 +71,7 @@ void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd, const Vid
         CountWatchedVideo();
         if (!Redeem(askedBy)) return;
         ForgetLastGain();
-        hasWatchedVideo_ = true;
         Announce(success, askedBy);
-        hasWatchedVideo_ = false;
       });
   AddVideoSuccessPlayCallbackOnce();
 }
@@ -155,10 +153,6 @@ void RBManager::AddVideoSuccessPlayCallbackOnce() {
 void RBManager::ShowFullScreenVideoAd(std::string fullScreenAdType) {
   mFullScreenAdType_ = std::move(fullScreenAdType);
   Service().ShowFullScreenVideoAd();
-}
-
-bool RBManager::TakeWatchedVideo(std::string_view type) {
-  return IsTargetAd(type) && std::exchange(hasWatchedVideo_, false);
 }
 
 bool RBManager::IsRBAd() const { return std::ranges::count(noRBAdTypeArr, mAdType_) == 0; }

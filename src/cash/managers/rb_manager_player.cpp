@@ -105,7 +105,7 @@ void RBManager::RequestCalendarPermission() { Service().RequestCalendarPermissio
 void RBManager::AppInstallRewardCallback(const CoinsChangeData& data) {
   coinsChangeData = data;
   mAdType_ = RBAdType::InstallApp;
-  RBEventManager::Dispatcher(RBEvents::ADRBSucc);
+  Announce(RBEvents::ADRBSucc, std::nullopt);
 }
 
 std::optional<ApkInfoListData> RBManager::GetDLApkInfo() const { return Service().GetDLApkInfo(); }

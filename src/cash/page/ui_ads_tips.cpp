@@ -39,7 +39,7 @@ void UIAdsTips::OnEnable() {
 }
 
 void UIAdsTips::Init(float money, const Tier& tier) {
-  withdrawOffer_.Renew();
+  offer_.Renew();
   dataNow = tier;
   curMoney = money;
   Show(false);
@@ -67,7 +67,7 @@ void UIAdsTips::ClickAdsBtn() {
 void UIAdsTips::ClickTXBtn() {
   if (dataNow.curMoney <= 0) return;
   Log("当前提现项为{}", dataNow.curMoney);
-  WatchVideo(*this, withdrawOffer_, kRedPacketQueuedText, [this, tier = dataNow] {
+  WatchVideo(*this, offer_, kRedPacketQueuedText, [this, tier = dataNow] {
     WithdrawTier(*this, tier, [this](bool isPaid) { FinishWithdrawal(isPaid); });
   });
 }

@@ -31,7 +31,7 @@ class UIAdsTips : public Component {
   void FinishWithdrawal(bool isPaid);
 
   // A withdrawal belongs to the opening that asked for it.
-  VideoOffer withdrawOffer_;
+  VideoOffer offer_;
   float curMoney = 0;
   DorvNative::Ads::WithDrawJsonMissionData dataNow;
 };

@@ -62,7 +62,7 @@ void UITXPage::OnStart() {
 void UITXPage::Init() {
   Service().CloseBanner();
   ICashHost::I().DelayToShowCard();
-  withdrawOffer_.Renew();
+  offer_.Renew();
   PopInFront(object());
   if (ruleTxt) ruleTxt->text = URLConfig::I().gameIntro;
   // What is known already stands in while the service thinks.
@@ -156,7 +156,7 @@ void UITXPage::ClickTxBtn() {
     case Verdict::kTipDialog:
       return UIManager::Instance().OpenWindow<UIAdsTips>()->Init(Yuan(tier.curMoney), tier);
     case Verdict::kVideo:
-      return WatchVideo(*this, withdrawOffer_, kRedPacketQueuedText,
+      return WatchVideo(*this, offer_, kRedPacketQueuedText,
                         [this, tier] { OnWxWithdrawal(tier); });
   }
 }
@@ -169,7 +169,7 @@ void UITXPage::ClickAllTx() {
   const int coins = Service().GetCoins();
   const Verdict verdict = JudgeWholeBalance(coins, Service().GetMinTxAmount());
   if (verdict.step == Verdict::kToast) return Toast(verdict.toast);
-  WatchVideo(*this, withdrawOffer_, kRedPacketQueuedText, [this, coins] {
+  WatchVideo(*this, offer_, kRedPacketQueuedText, [this, coins] {
     WithdrawWholeBalance(*this, coins, [this](bool isPaid) { FinishWithdrawal(isPaid); });
   });
 }

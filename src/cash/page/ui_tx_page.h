@@ -68,7 +68,7 @@ class UITXPage : public Component {
   void FinishWithdrawal(bool isPaid);
 
   // A withdrawal belongs to the opening of the page that asked for it.
-  VideoOffer withdrawOffer_;
+  VideoOffer offer_;
   int curRPIndex = 0;
   int curCashIndex = 0;
   // The coin balance that was shown last.

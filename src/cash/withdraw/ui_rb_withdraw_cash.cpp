@@ -61,7 +61,7 @@ void UIRBWithdrawCash::OnEnable() {
 void UIRBWithdrawCash::OnDestroy() { RBManager::I().isTxPage = false; }
 
 void UIRBWithdrawCash::Open(bool isRunTurntable) {
-  withdrawalOffer_.Renew();
+  offer_.Renew();
   PlayVoiceTipOnce();
   UIManager::Instance().RefreshDialogNums();
   object().MoveToFront();
@@ -129,14 +129,14 @@ void UIRBWithdrawCash::RefreshFalseList() {
 const VideoOffer* UIRBWithdrawCash::WithdrawalOffer() {
   UIManager& windows = UIManager::Instance();
   if (!windows.IsWindowOpen<UIRBWithdrawCash>()) return nullptr;
-  return &windows.GetWindow<UIRBWithdrawCash>()->withdrawalOffer_;
+  return &windows.GetWindow<UIRBWithdrawCash>()->offer_;
 }
 
 void UIRBWithdrawCash::ADShow_RedBag() {
   RBManager& manager = RBManager::I();
-  if (manager.IsAnswerFor(withdrawalOffer_)) {
-    if (manager.TakeWatchedVideo(RBAdType::RedBagWithdraw)) return WithdrawTrue();
-    if (manager.TakeWatchedVideo(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
+  if (manager.IsAnswerFor(offer_)) {
+    if (manager.IsTargetAd(RBAdType::RedBagWithdraw)) return WithdrawTrue();
+    if (manager.IsTargetAd(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
   }
   RefreshData();
 }

@@ -48,7 +48,7 @@ class UIRBWithdrawCash : public Component {
   void WithdrawFalse();
   void Celebrate(int cents);
 
-  VideoOffer withdrawalOffer_;
+  VideoOffer offer_;  // Binds a withdrawal video to the opening that asked for it.
   // The modes as they were when the window was made.
   bool isTrueOpen = true, isFalseOpen = true;
 };

@@ -5,7 +5,7 @@
 #include "ui/windows/ui_pop_animate.h"
 
 void AdvertPopup::Open() {
-  offer.Renew();
+  offer_.Renew();
   SwapBannerForNativeAd();
   pop->PopStart();
 }

@@ -18,5 +18,5 @@ class AdvertPopup : public Component {
   // Each opening is an offer of its own.
   void Open();
 
-  VideoOffer offer;
+  VideoOffer offer_;
 };

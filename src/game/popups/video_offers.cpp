@@ -18,7 +18,7 @@ void UIAddCoin::Init(double num) {
 }
 
 void UIAddCoin::ClickGetBtn() {
-  WatchVideo(*this, offer, kVideoNotReadyText, [this] {
+  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
     GiveCoins(coinNum);
     Close();
   });
@@ -31,7 +31,7 @@ void UICoinFish::Init(double coinNum, Action okAction) {
 }
 
 void UICoinFish::ClickGetBtn() {
-  WatchVideo(*this, offer, kVideoNotReadyText, [this] {
+  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
     if (action) action();
     GameSave::Data().coins += coins;
     GameSave::Save();
@@ -50,7 +50,7 @@ void UIAuoMix::ClickAutoMixBtn() {
   if (GameSave::Data().autoMixCount <= 0) {
     return GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, "今日剩余次数不足，明日再来");
   }
-  WatchVideo(*this, offer, kVideoNotReadyText, [this] {
+  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
     UIGameMain::Current().ClickAutoMixBtn();
     --GameSave::Data().autoMixCount;
     GameSave::Data().autoMixEndTime = wallclock::Now().Text();
