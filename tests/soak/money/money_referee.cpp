@@ -359,13 +359,13 @@ std::optional<MoneySource> MoneyReferee::PaysUnlock(double coins) {
 }
 
 // The answer pays for what was in front of the player when the video was asked for, once. The
-// service's answers name no request, so a late one may pay for a later request of the same kind
+// service's answers name no request, so a late one may pay for another request of the same kind
 // that is still unanswered, which then pays nothing more.
 std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSeconds,
                                                      bool isPacket) {
   for (auto watched = videos_.begin(); watched != videos_.end(); ++watched) {
     if (!watched->isWatched || watched->isUsed || watched->expires < gameSeconds) continue;
-    for (auto asked = watched; asked != videos_.end(); ++asked) {
+    for (auto asked = videos_.begin(); asked != videos_.end(); ++asked) {
       if (asked != watched && (asked->isWatched || asked->isUsed)) continue;
       if (const auto source = PaysOffer(*asked, coins, isPacket)) {
         watched->isUsed = asked->isUsed = true;
