@@ -31,8 +31,8 @@ constexpr double kLapSlack = 1.1;
 constexpr double kLapsAhead = 1, kMostLapsOwed = kLapSlack;
 // How long after a video is watched the game may take to act on the answer.
 constexpr double kAnswerSeconds = 5;
-// A service packet that a video brings is asked for within this.
-constexpr double kPacketSeconds = 10;
+// A service packet that a video brings is asked for within this, and at once as a rule.
+constexpr double kPacketSeconds = 10, kAnswerNow = 1;
 
 constexpr const char* kNames[] = {"lap",           "sale",       "coin fish",    "unlock",
                                   "dragon",        "coin offer", "coin gift",    "offline",
@@ -485,6 +485,13 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
 
 void MoneyReferee::AskedForPacket(double gameSeconds) {
   std::erase_if(packetVideos_, [&](double until) { return until < gameSeconds; });
+  // The red-bag manager asks as the answer comes, and the merges and levels when they are shown.
+  const bool isAnswer =
+      !packetVideos_.empty() && packetVideos_.back() - kPacketSeconds >= gameSeconds - kAnswerNow;
+  if (isAnswer) {
+    packetVideos_.pop_back();
+    return Count(MoneySource::kVideoPacket);
+  }
   if (mergeTargetsOwed_ > 0) {
     --mergeTargetsOwed_;
     return Count(MoneySource::kMergeTarget);
