@@ -113,8 +113,7 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
   const MoneySight sight = SeeMoney();
   if (std::exchange(isStarting_, false)) {
     referee_->Begin(stored_, sight.now);
-    const simulator::Ledger ledger = simulator::ReadLedger();
-    adjusted_ = {ledger.coins.adjusted, ledger.redPackets.adjusted};
+    setByHand_.emplace();
   }
   referee_->Look(sight);
   for (const std::string& call : calls) {
@@ -155,7 +154,7 @@ void MoneyWatch::CheckWithdrawals(const simulator::Ledger& ledger) {
 
 // The widgets show the service's balances as the game holds them, once nothing moves any more.
 void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSeconds) {
-  if (!UIManager::HasInstance() || !adjusted_) return;
+  if (!UIManager::HasInstance() || !setByHand_) return;
   const std::array<std::int64_t, 2> balances{ledger.coins.balance, ledger.redPackets.balance};
   // A popup holds back the refresh until its coins have flown.
   const bool isBoardClear =
@@ -172,8 +171,7 @@ void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSecon
   // A balance set by hand during the run is not told to the game, which reads it again only at
   // its next refresh. The true balance is the player's only in the true mode.
   for (const RBInfoRoot* widget : UIManager::Instance().object().GetAllBelow<RBInfoRoot>()) {
-    if (!widget->object().IsActiveInTree() || !RBManager::I().isOpen ||
-        ledger.coins.adjusted != (*adjusted_)[0]) {
+    if (!widget->object().IsActiveInTree() || !RBManager::I().isOpen || (*setByHand_)[0]) {
       continue;
     }
     const bool isCoins = RBManager::I().openSeverWithdraw;
@@ -183,8 +181,7 @@ void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSecon
                     fmt::format("the balance shows {} for {}", widget->txtRedBag->text, shown));
   }
   for (const FRBInfoRoot* widget : UIManager::Instance().object().GetAllBelow<FRBInfoRoot>()) {
-    if (!widget->object().IsActiveInTree() || ledger.redPackets.adjusted != (*adjusted_)[1])
-      continue;
+    if (!widget->object().IsActiveInTree() || (*setByHand_)[1]) continue;
     const FRBManagerServer& server = FRBManagerServer::I();
     referee_->Shows(server.redPacketNumber == ledger.redPackets.balance,
                     fmt::format("the game holds {} red packets, and the service {}",
@@ -193,6 +190,12 @@ void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSecon
     referee_->Shows(widget->txtFRB->text == shown,
                     fmt::format("the red packets show {} for {}", widget->txtFRB->text, shown));
   }
+}
+
+void MoneyWatch::SetByHand(const std::string& line) {
+  if (!setByHand_) return;
+  if (line.starts_with("service coins ")) (*setByHand_)[0] = true;
+  if (line.starts_with("service redPackets ")) (*setByHand_)[1] = true;
 }
 
 std::vector<std::string> MoneyWatch::TakeStale() {

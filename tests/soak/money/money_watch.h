@@ -28,6 +28,8 @@ class MoneyWatch {
   MoneyTally tally() const { return referee_ ? referee_->tally() : MoneyTally(); }
   std::vector<std::string> TakeFaults();
   std::vector<std::string> TakeStale();
+  // A script line that sets the service's coins or red packets, which the game is not told of.
+  void SetByHand(const std::string& line);
 
  private:
   struct Request {
@@ -49,8 +51,9 @@ class MoneyWatch {
   // The balances as last read, and since when they have stood still.
   std::array<std::int64_t, 2> balances_{};
   double stillSince_ = 0;
-  // What the balances had been set by hand to when the run began.
-  std::optional<std::array<std::int64_t, 2>> adjusted_;
+  // By purse, coins and red packets: set by hand since the run began. A total of what was set
+  // cannot tell, since a balance may be set back to what it was.
+  std::optional<std::array<bool, 2>> setByHand_;
 };
 
 // What a player sees of the money now.

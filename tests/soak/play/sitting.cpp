@@ -32,6 +32,7 @@ void Sitting::Do(const std::string& line) {
   script_ << line << std::endl;
   ++lines_;
   RunLine(driver_, line, script_);
+  money_.SetByHand(line);
   money_.Look(driver_.IsRunning(), driver_.Calls());
   for (const std::string& fault : money_.TakeFaults()) Note("unexplained: " + fault);
   for (const std::string& stale : money_.TakeStale()) Note("stale: " + stale);
