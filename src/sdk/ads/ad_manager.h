@@ -27,8 +27,9 @@ template <class Answer>
 using AnswerCallback = std::function<void(const Answer&)>;
 
 // Each kind of request has one pending callback, which the next request of that kind replaces. It
-// hears one answer, or every later answer where it says "kept". A request that the service never
-// answers never calls back. Listeners add up. Any callback may be null.
+// hears one answer, or every later answer where it says "kept"; a rewarded video's hears those that
+// come while another video is still owed one. A request that the service never answers never calls
+// back. Listeners add up. Any callback may be null.
 class IRPAdManager {
  public:
   virtual ~IRPAdManager() = default;

@@ -5,6 +5,7 @@
 #include "framework/singletons/component_singleton.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/manager_support.h"
+#include "sdk/ads/video_waits.h"
 #include "sdk/bridge/bvo_hb.h"
 
 namespace DorvNative::Ads {
@@ -185,13 +186,14 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
 
   // One-shot: emptied by the first answer.
   MoneyCallback onMoneyVideoCallback;  // Hears the failure too.
-  CoinVideoCallback onCoinVideoCallback;
-  ResultCallback onNormalVideoCallback;
   MoneyCallback onGetRedpacket;
   AnswerCallback<CoinsChangeData> onTaskRewardCallback;
   CoinsCallback onReceiveAllYesterdayCallback;
   Action onVideoStartCallback;
   AnswerCallback<TxRecordMissionData> onTxRecordCallback;
+
+  // Forgotten once no video asked for is owed an answer.
+  VideoWaits videos_;
 
   // Kept until the next request replaces them.
   LoginCallback onWxLoginCallBack;

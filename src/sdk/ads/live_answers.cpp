@@ -49,14 +49,9 @@ void BVOGetHBManager::HearVideos(BVO::AnswerSlots& slots) {
     if (onVideoStartCallback) Log("视频播放回调 onVideoStartCallback");
     CallOnce(onVideoStartCallback);
   });
-  slots.VideoSuccessCallback =
-      WhileAlive(*this, [this] { CallOnce(onNormalVideoCallback, true, ""); });
-  slots.VideoErrorCallback = WhileAlive(*this, [this](const std::string& message) {
-    // Taken first, or a coin video that the other callback asks for would fail before it began.
-    CoinVideoCallback coinVideo = std::exchange(onCoinVideoCallback, nullptr);
-    CallOnce(onNormalVideoCallback, false, message);
-    CallOnce(coinVideo, false, std::nullopt, message);
-  });
+  slots.VideoSuccessCallback = WhileAlive(*this, [this] { videos_.Watched(); });
+  slots.VideoErrorCallback =
+      WhileAlive(*this, [this](const std::string& message) { videos_.Failed(message); });
 }
 
 void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
@@ -99,7 +94,7 @@ void BVOGetHBManager::OnCoinsChanged(const std::string& text) {
 bool BVOGetHBManager::RouteCoins(const CoinsChangeData& coins) {
   using enum CoinsChangeData::Cause;
   if (coins.actionType == kCoinVideo || (coins.actionType == kAppInstall && coins.isMulti)) {
-    CallOnce(onCoinVideoCallback, true, coins, coins.tips);
+    videos_.Paid(coins);
     return coins.number > 0;
   }
   switch (coins.actionType) {

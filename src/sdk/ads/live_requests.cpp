@@ -79,12 +79,12 @@ bool BVOGetHBManager::CheckAntiAddiction(int& hasPlayTimeHour) {
 // --- Adverts
 
 void BVOGetHBManager::ShowVideoAd(ResultCallback callback) {
-  onNormalVideoCallback = std::move(callback);
+  videos_.AskPlain(std::move(callback));
   BvoHB::PlayVideoAd(kPlainVideoReward);
 }
 
 void BVOGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
-  onCoinVideoCallback = std::move(callback);
+  videos_.AskCoins(std::move(callback));
   Log("是否到达最大视频次数{}", BoolText(IsBeyondMax()));
   BvoHB::PlayVideoAd(adType, CurrentEntrance());
 }

@@ -110,6 +110,40 @@ TEST_F(LiveAdManagerTest, AVideoErrorDoesNotFailTheCoinVideoThatItsCallbackAsksF
   EXPECT_THAT(heard, ElementsAre("coins ok"));
 }
 
+// Answers name no request, and an earlier video may answer after a later one was asked: its
+// answer must not take away the later video's own.
+TEST_F(LiveAdManagerTest, TheLatestVideoHearsItsOwnAnswerAfterAnEarlierVideosLateOne) {
+  simulator::Set("video", "silent");
+  const std::pair<Texts, Texts> cases[] = {
+      {{"coins A", "coins B", "error", "paid"}, {"B failed", "B ok"}},
+      {{"coins A", "coins B", "paid", "paid"}, {"B ok", "B ok"}},
+      {{"coins A", "coins B", "error", "error"}, {"B failed"}},
+      {{"plain A", "coins B", "error", "paid"}, {"A failed", "B failed", "B ok"}},
+      {{"plain A", "plain B", "watched", "watched"}, {"B ok", "B ok"}},
+      {{"plain A", "coins B", "watched", "paid"}, {"A ok", "B ok"}},
+      // One answer for each video asked for, and no more.
+      {{"coins A", "paid", "paid", "error"}, {"A ok"}},
+      {{"coins A", "error", "coins B", "paid"}, {"A failed", "B ok"}},
+      // A video that never answers holds up nothing.
+      {{"coins A", "coins B", "paid", "coins C", "paid"}, {"B ok", "C ok"}},
+  };
+  for (const auto& [steps, expected] : cases) {
+    for (const std::string& step : steps) {
+      if (step.starts_with("coins ")) Ads().ShowCoinVideoAd(1, Hear(step.substr(6)));
+      if (step.starts_with("plain ")) Ads().ShowVideoAd(Hear(step.substr(6)));
+      if (step == "error") ListenerOf("IVideoAdListener").Call("onError", "skipped");
+      if (step == "watched") ListenerOf("IVideoAdListener").Call("onSuccess");
+      if (step == "paid") SendCoinChange(R"({"coinsReward":{"actionType":1,"number":5}})");
+      Frames();
+    }
+    EXPECT_EQ(TakeHeard(), expected) << testing::PrintToString(steps);
+    // What is left waiting hears no further row.
+    RestartWithSimulator();
+    Ads().Init(true);
+    simulator::Set("video", "silent");
+  }
+}
+
 TEST_F(LiveAdManagerTest, AKeptCallbackHearsEveryLaterAnswer) {
   Ads().WxLogin(Hear("login"));
   Ads().AddReloginCallBack(Hear("relogin"));
