@@ -79,8 +79,10 @@ void RBManager::InitToF() {
 
 void RBManager::ToF() {
   const int answer = Service().Tof();
-  isOpen = answer == 0 ? LeansToTrueMode() : answer > 0;
+  const bool wasOpen = std::exchange(isOpen, answer == 0 ? LeansToTrueMode() : answer > 0);
   LogMode("ToF", isOpen);
+  // The service pays the true balance in either mode, and shows it only in the true one.
+  if (isOpen != wasOpen) RBEventManager::Dispatcher(RBEvents::RB_Refresh);
 }
 
 void RBManager::RefreshIBUState() {

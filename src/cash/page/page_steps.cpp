@@ -59,11 +59,14 @@ void FetchTiersAndRecords(const Tracked& owner, Action then) {
 }
 
 void WatchCouponVideo(const Tracked& owner, Action onPaid) {
-  const auto showReward = [onPaid = std::move(onPaid)](const CoinsChangeData& answer) {
-    LogCouponVideo(true, json::Write(answer));
-    UIManager::Instance().OpenWindow<UIGetRp>()->Init(answer);
-    onPaid();
-  };
+  // Shown also when the window that asked has gone, since the service has paid.
+  const auto showReward =
+      [onPaid = WhileAlive(owner, std::move(onPaid))](const CoinsChangeData& answer) mutable {
+        LogCouponVideo(true, json::Write(answer));
+        if (!UIManager::HasInstance()) return;
+        UIManager::Instance().OpenWindow<UIGetRp>()->Init(answer);
+        onPaid();
+      };
   WatchCoinVideo(owner, kCouponVideo, kRedPacketQueuedText, showReward,
                  [] { LogCouponVideo(false, ""); });
 }

@@ -15,7 +15,8 @@ std::vector<Record>& KeptRecords();
 // Replaces both.
 void FetchTiersAndRecords(const Tracked& owner, Action then);
 
-// A video that pays coins. `onPaid` runs once the reward window shows them.
+// A video that pays coins. The reward window shows them also after `owner` has gone; `onPaid`
+// runs once it does, and only while `owner` lives.
 void WatchCouponVideo(const Tracked& owner, Action onPaid);
 // Counts a coupon video in the saved game.
 void CountCouponVideo();

@@ -173,6 +173,8 @@ void UIGameMain::RefreshLevelAward() {
   }
 }
 
+void UIGameMain::FlyRealRPToRefreshTex(bool) { RBEventManager::Dispatcher(RBEvents::RB_Refresh); }
+
 void UIGameMain::RefreshRoleLv(bool isInit) {
   const int level = RBManager::I().roleLv();
   if (!isInit) {

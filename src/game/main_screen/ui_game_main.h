@@ -45,9 +45,10 @@ class UIGameMain : public Component {
   void OnSignDataDirty();
   // Reports one more user level to the service.
   void LV();
-  // The balances refresh themselves, so these two requests need nothing of the screen.
+  // The game's own red packets show on the withdraw page alone.
   void FlyCashToRefreshTex(bool) {}
-  void FlyRealRPToRefreshTex(bool) {}
+  // The service's balance has changed with no coin flight to refresh its widgets.
+  void FlyRealRPToRefreshTex(bool);
   bool BackToSameIndex() const { return false; }
 
   // --- The board

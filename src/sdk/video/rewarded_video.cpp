@@ -2,6 +2,7 @@
 
 #include "framework/events/global_event.h"
 #include "sdk/ads/ad_manager.h"
+#include "sdk/ads/manager_support.h"
 #include "sdk/video/ui_ads_load.h"
 #include "ui/windows/ui_manager.h"
 
@@ -40,10 +41,7 @@ void WatchCoinVideo(const Tracked& owner, int adType, std::string failureText,
                onPaid = std::move(onPaid), onFailed = std::move(onFailed)](
                   bool succeeded, const std::optional<CoinsChangeData>& change,
                   const std::string& message) {
-        if (succeeded) {
-          if (owner) onPaid(*change);
-          return;
-        }
+        if (succeeded) return CallIfSet(onPaid, *change);
         if (owner && onFailed) onFailed();
         fail(message);
       });

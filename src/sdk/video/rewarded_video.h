@@ -16,8 +16,9 @@ inline constexpr char kRedPacketQueuedText[] = "红包排队中，请稍后重�
 void WatchVideo(const Tracked& owner, const VideoOffer& offer, std::string failureText,
                 Action onWatched);
 
-// A video for which the service pays coins. It pays whatever became of the window that asked, so
-// every answer is shown. `onFailed` runs before the toast.
+// A video for which the service pays coins. The service has paid whatever became of the window
+// that asked, so `onPaid` runs for every answer and may not capture `owner`. `onFailed` runs only
+// while `owner` lives, before the toast.
 void WatchCoinVideo(const Tracked& owner, int adType, std::string failureText,
                     std::function<void(const DorvNative::Ads::CoinsChangeData&)> onPaid,
                     Action onFailed = nullptr);

@@ -60,6 +60,18 @@ TEST_F(ManagersTest, TheFlavourDecidesTheModeOnlyWhenTheServiceDoesNot) {
   }
 }
 
+// The service pays the true balance in the false mode too, where the game does not show it.
+TEST_F(ManagersTest, TheTrueBalanceCatchesUpWhenTheTrueModeReturns) {
+  Service("tof", "-1");
+  Enter();
+  Service("coins", "3000");
+  Manager().ToF();
+  Service("tof", "1");
+  Manager().ToF();
+  Frames();
+  ExpectBalancesOfTheLedger();
+}
+
 TEST_F(ManagersTest, TheTestSwitchOverridesTheService) {
   Store("FRBDataRBSDKWrapper.FRBData",
         R"({"isUseTestData":true,"isEnableIBU":true,"userLvTest":4,"fAmountTest":500})");

@@ -49,6 +49,19 @@ TEST_F(CouponVideoTest, RewardsAddUpUntilTheyAreTaken) {
   EXPECT_EQ(Shown("cashGrid"), Coins() - before);
 }
 
+// The service has paid, whatever became of the page that asked.
+TEST_F(CouponVideoTest, ACouponThatAnswersAfterThePageHasClosedIsShownAndTaken) {
+  Enter(0);
+  Service("latency", "40");
+  Click("UITXPage/ClickAdsBtn", 31);  // The wait overlay gives up after 30 s.
+  Click("UITXPage/Close");
+  Wait(9 + kVideoTime + kRevealTime);
+  ASSERT_TRUE(IsOpen("UIGetRp"));
+  EXPECT_EQ(Shown("cashGrid"), Coins());
+  TakeReward();
+  ExpectBackOnTheMainScreen();
+}
+
 TEST_F(CouponVideoTest, TheTakeButtonWaitsUntilItHasFadedIn) {
   EnterWith(0);
   Open("UIGetRp");
