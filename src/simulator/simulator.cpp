@@ -71,6 +71,8 @@ void SendKitError(std::string message) { Installed().kit->SendError(std::move(me
 
 Ledger ReadLedger() { return Installed().phone->account.Read(); }
 
+bool IsQuiet() { return Installed().phone->timeline.IsEmpty(); }
+
 std::vector<std::string> Journal() {
   const std::deque<std::string>& journal = Installed().phone->journal;
   return {journal.begin(), journal.end()};

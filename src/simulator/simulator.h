@@ -47,6 +47,9 @@ void SendKitError(std::string message);
 
 // As of now, with the day turned if midnight has passed.
 Ledger ReadLedger();
+// True when no answer, video or app install of the service's is on its way, so that a trial can
+// wait until the game has heard all there is to hear.
+bool IsQuiet();
 
 // What became of a rewarded video that the game asked for, told as it happens, so that a trial can
 // hold each payment of the game to a video that was watched for it.

@@ -27,4 +27,9 @@ void Timeline::RunDue() {
   for (const auto& [time, step] : due) AtBoundary(step);
 }
 
+bool Timeline::IsEmpty() {
+  const std::lock_guard lock(mutex_);
+  return steps_.empty();
+}
+
 }  // namespace simulator

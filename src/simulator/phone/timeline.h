@@ -14,6 +14,7 @@ class Timeline {
   void After(float seconds, Action step);
   // Steps that are due together run in the order in which they were added.
   void RunDue();
+  bool IsEmpty();
 
  private:
   std::mutex mutex_;

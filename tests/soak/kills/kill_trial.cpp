@@ -34,10 +34,11 @@ constexpr int kLoadingFrames = 12;
 constexpr int kMovesPerEnding = 40;
 
 // The playing process tells of each save in two lines, "saving STORE KEY JSON" and "saved"; after
-// each move, of its money in "money CLOCK GAINS PURCHASES WITHDRAWALS BALANCES STALE"; and of each
-// payment that no source explains in "unexplained WHAT".
+// each move, of its money in "money CLOCK GAINS PURCHASES WITHDRAWALS BALANCES STALE"; of each
+// payment that no source explains in "unexplained WHAT"; and of each balance shown behind the
+// ledger in "stale WHAT".
 constexpr std::string_view kSaving = "saving", kSaved = "saved", kMoney = "money",
-                           kUnexplained = "unexplained", kGap = "\t";
+                           kUnexplained = "unexplained", kStale = "stale", kGap = "\t";
 
 std::string Describe(const soak::MoneyTally& tally) {
   return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}", kGap, fmt::join(tally.gains, ","),
@@ -134,6 +135,9 @@ class Career {
       for (const std::string& fault : money.TakeFaults()) {
         fmt::print(stderr, "{}{}{}\n", kUnexplained, kGap, fault);
       }
+      for (const std::string& stale : money.TakeStale()) {
+        fmt::print(stderr, "{}{}{}\n", kStale, kGap, stale);
+      }
       fmt::print(stderr, "{1}{0}{2}{0}{3}\n", kGap, kMoney, json::Write(money.referee()->clock()),
                  Describe(money.tally()));
     }
@@ -147,6 +151,8 @@ class Career {
     } else if (line.starts_with(kUnexplained)) {
       throw Error(fmt::format("a payment that no source explains: {}",
                               line.substr(kUnexplained.size() + 1)));
+    } else if (line.starts_with(kStale)) {
+      throw Error(fmt::format("a balance behind the ledger: {}", line.substr(kStale.size() + 1)));
     } else if (line == kSaved) {
       returned_[begun_.value().place] = begun_->json;
       begun_.reset();

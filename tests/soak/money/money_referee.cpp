@@ -85,6 +85,11 @@ std::string MoneyTally::Line() const {
                      unexplained);
 }
 
+std::string MoneyTally::Faults() const {
+  return fmt::format("{} payments that no source explains and {} balances shown stale", unexplained,
+                     staleBalances);
+}
+
 std::string MoneyTally::Details() const {
   std::vector<std::string> parts;
   for (size_t i = 0; i < gains.size(); ++i) {

@@ -62,6 +62,10 @@ struct MoneyTally {
   void Add(const MoneyTally& other);
   // "money: N gains from M sources, U unexplained".
   std::string Line() const;
+  // A gain that no source explains, or a balance that shows less or more than the ledger holds.
+  bool HasFaults() const { return unexplained > 0 || staleBalances > 0; }
+  // What the faults were, for a trial that fails at them.
+  std::string Faults() const;
   // The gains by source, as "lap 120, sale 3".
   std::string Details() const;
 };
@@ -104,7 +108,7 @@ class MoneyReferee {
   // A withdrawal that the ledger holds, and whether a request asked for exactly it.
   void Withdrew(bool wasAsked, const std::string& what);
   // What a balance widget shows, once the balances have settled, against the ledger. A stale one
-  // is counted and told, but is not a payment, and fails nothing.
+  // is not a payment, and is counted and told apart from those.
   void Shows(bool isRight, const std::string& what);
   // The process ends, in whatever way.
   void End();

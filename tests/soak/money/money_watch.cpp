@@ -30,8 +30,7 @@ using Game = MoneyReferee::Game;
 
 // The ledger is costly to copy, and a withdrawal that it holds does not go away.
 constexpr int kLooksPerLedger = 32;
-// Long enough for every refresh that a change sends to have come; an answer that is slower
-// changes the balances again.
+// Long enough after the service's last answer for every refresh that it sends to have landed.
 constexpr double kSettleSeconds = 10;
 
 // A store holds the record as a string, which a write gives as JSON.
@@ -152,7 +151,8 @@ void MoneyWatch::CheckWithdrawals(const simulator::Ledger& ledger) {
   }
 }
 
-// The widgets show the service's balances as the game holds them, once nothing moves any more.
+// The widgets show the service's balances as the game holds them, once nothing moves any more and
+// the service has answered all that it was asked.
 void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSeconds) {
   if (!UIManager::HasInstance() || !setByHand_) return;
   const std::array<std::int64_t, 2> balances{ledger.coins.balance, ledger.redPackets.balance};
@@ -161,7 +161,8 @@ void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSecon
       std::ranges::all_of(UIManager::Instance().object().ChildView(), [](const Object& window) {
         return !window.IsActive() || window.name == "UIGameMain" || window.name == "UITips";
       });
-  if (balances != balances_ || gameSeconds < stillSince_ || !isBoardClear) {
+  if (balances != balances_ || gameSeconds < stillSince_ || !isBoardClear ||
+      !simulator::IsQuiet()) {
     balances_ = balances;
     stillSince_ = gameSeconds;
     return;

@@ -49,7 +49,7 @@ class KeenPlayer {
     sitting_.Do("quit");
     const MoneyTally money = sitting_.money();
     fmt::print("# whole game: {}\n", money.Line());
-    if (money.unexplained > 0) throw Error(money.Line() + "; the script says where");
+    if (money.HasFaults()) throw Error(money.Faults() + "; the script says where");
   }
 
  private:

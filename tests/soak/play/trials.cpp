@@ -125,9 +125,8 @@ bool RunMonkeyTrial(const MonkeyOptions& options) {
       sittings.Launch(seed, [&](std::ostream& script) {
         const MonkeyReport report = PlayMonkey(seed, actions, script);
         Write(sittings.FileOf(seed, "report"), report);
-        if (const long long unexplained = report.money.unexplained; unexplained > 0) {
-          throw Error(fmt::format("{} payments that no source explains; the script says where",
-                                  unexplained));
+        if (report.money.HasFaults()) {
+          throw Error(report.money.Faults() + "; the script says where");
         }
       });
       left -= actions;
@@ -190,7 +189,7 @@ bool RunReplay(const std::string& scriptFile) {
   }
   const MoneyTally money = sitting.money();
   fmt::print("# {}\n# {}\n", money.Line(), money.Details());
-  return money.unexplained == 0;
+  return !money.HasFaults();
 }
 
 }  // namespace soak
