@@ -57,6 +57,7 @@ void BVOGetHBManager::HearVideos(BVO::AnswerSlots& slots) {
 void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
   slots.MoneyChanged = WhileAlive(*this, [this](double current, double total, bool fromVideo) {
     const MoneyChangeData change(current, total);
+    if (fromVideo) videos_.MoneyPaid();
     CallOnce(fromVideo ? onMoneyVideoCallback : onGetRedpacket, true, change);
     onAnyMoneyChanged(change.money, change.total);
   });

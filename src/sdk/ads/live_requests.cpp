@@ -91,6 +91,7 @@ void BVOGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
 
 void BVOGetHBManager::ShowMoneyVideoAd(MoneyCallback callback) {
   onMoneyVideoCallback = std::move(callback);
+  videos_.AskMoney();
   BvoHB::GetReward(kMoneyVideoReward, kAnywhere, "first");
 }
 

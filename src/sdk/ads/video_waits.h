@@ -20,6 +20,9 @@ class VideoWaits {
  public:
   void AskPlain(ResultCallback callback) { Ask(onNormalVideoCallback, std::move(callback)); }
   void AskCoins(CoinVideoCallback callback) { Ask(onCoinVideoCallback, std::move(callback)); }
+  // A money video is paid on a channel of its own, but fails as the others do.
+  void AskMoney() { ++owed_; }
+  void MoneyPaid() { Settle(); }
 
   void Watched() {
     const ResultCallback plain = Reach(onNormalVideoCallback, false);

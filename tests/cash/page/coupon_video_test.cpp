@@ -49,13 +49,20 @@ TEST_F(CouponVideoTest, RewardsAddUpUntilTheyAreTaken) {
   EXPECT_EQ(Shown("cashGrid"), Coins() - before);
 }
 
-// The service has paid, whatever became of the page that asked.
-TEST_F(CouponVideoTest, ACouponThatAnswersAfterThePageHasClosedIsShownAndTaken) {
+// The service has paid, whatever became of the page that asked: here a relogin has built the game
+// afresh, with no page.
+TEST_F(CouponVideoTest, ACouponThatAnswersAfterItsPageHasGoneIsShownAndTaken) {
   Enter(0);
   Service("latency", "40");
-  Click("UITXPage/ClickAdsBtn", 31);  // The wait overlay gives up after 30 s.
-  Click("UITXPage/Close");
-  Wait(9 + kVideoTime + kRevealTime);
+  Click("UITXPage/ClickAdsBtn");
+  Service("latency", "0.05");
+  SendRelogin();
+  Wait(kPopTime);
+  Tap("UIReloginAlert/btnBack");
+  Wait(kPopTime);
+  Tap("toggle");
+  Tap("OnSingin");
+  Wait(40 + kVideoTime + kRevealTime);
   ASSERT_TRUE(IsOpen("UIGetRp"));
   EXPECT_EQ(Shown("cashGrid"), Coins());
   TakeReward();

@@ -124,6 +124,8 @@ TEST_F(LiveAdManagerTest, TheLatestVideoHearsItsOwnAnswerAfterAnEarlierVideosLat
       // One answer for each video asked for, and no more.
       {{"coins A", "paid", "paid", "error"}, {"A ok"}},
       {{"coins A", "error", "coins B", "paid"}, {"A failed", "B ok"}},
+      // A money video is owed an answer too, and fails as the others do.
+      {{"coins A", "coins B", "money M", "error", "paid", "paid"}, {"B failed", "B ok", "B ok"}},
       // A video that never answers holds up nothing.
       {{"coins A", "coins B", "paid", "coins C", "paid"}, {"B ok", "C ok"}},
   };
@@ -131,6 +133,7 @@ TEST_F(LiveAdManagerTest, TheLatestVideoHearsItsOwnAnswerAfterAnEarlierVideosLat
     for (const std::string& step : steps) {
       if (step.starts_with("coins ")) Ads().ShowCoinVideoAd(1, Hear(step.substr(6)));
       if (step.starts_with("plain ")) Ads().ShowVideoAd(Hear(step.substr(6)));
+      if (step.starts_with("money ")) Ads().ShowMoneyVideoAd(Hear(step.substr(6)));
       if (step == "error") ListenerOf("IVideoAdListener").Call("onError", "skipped");
       if (step == "watched") ListenerOf("IVideoAdListener").Call("onSuccess");
       if (step == "paid") SendCoinChange(R"({"coinsReward":{"actionType":1,"number":5}})");
