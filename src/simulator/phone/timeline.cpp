@@ -27,7 +27,7 @@ void Timeline::RunDue() {
   for (const auto& [time, step] : due) AtBoundary(step);
 }
 
-bool Timeline::IsEmpty() {
+bool Timeline::IsEmpty() const {
   const std::lock_guard lock(mutex_);
   return steps_.empty();
 }

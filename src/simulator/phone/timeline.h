@@ -14,10 +14,10 @@ class Timeline {
   void After(float seconds, Action step);
   // Steps that are due together run in the order in which they were added.
   void RunDue();
-  bool IsEmpty();
+  bool IsEmpty() const;
 
  private:
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::multimap<double, Action> steps_;
 };
 
