@@ -34,14 +34,16 @@ void WatchVideo(const Tracked& owner, const VideoOffer& offer, std::string failu
       });
 }
 
-void WatchCoinVideo(const Tracked& owner, int adType, std::string failureText,
-                    std::function<void(const CoinsChangeData&)> onPaid, Action onFailed) {
+void WatchCoinVideo(const Tracked& owner, const VideoOffer& offer, int adType,
+                    std::string failureText,
+                    std::function<void(const CoinsChangeData&, bool isForOffer)> onPaid,
+                    Action onFailed) {
   RPAdManagerWrapper::Instance().ShowCoinVideoAd(
       adType, [fail = BeginWait(std::move(failureText)), owner = Handle<const Tracked>(owner),
-               onPaid = std::move(onPaid), onFailed = std::move(onFailed)](
+               ticket = offer.Ask(), onPaid = std::move(onPaid), onFailed = std::move(onFailed)](
                   bool succeeded, const std::optional<CoinsChangeData>& change,
                   const std::string& message) {
-        if (succeeded) return CallIfSet(onPaid, *change);
+        if (succeeded) return CallIfSet(onPaid, *change, ticket.Redeem());
         if (owner && onFailed) onFailed();
         fail(message);
       });
