@@ -156,7 +156,8 @@ TEST_F(OneVideoOwedTest, AnOffersLateAnswerPaysItOnceAndLeavesTheNextOfferAlone)
   }
 }
 
-// Before, the answer was judged by the advert type of the latest request, which was refused.
+// The withdrawal window's two videos, the second asked while the first is owed its answer. Before,
+// the answer was judged by the advert type of the latest request.
 TEST_F(OneVideoOwedTest, AnAnswerIsJudgedByTheAdvertTypeOfItsOwnRequest) {
   for (const bool isWithdrawalFirst : {true, false}) {
     SCOPED_TRACE(isWithdrawalFirst ? "the withdrawal first" : "the coins first");
@@ -168,13 +169,16 @@ TEST_F(OneVideoOwedTest, AnAnswerIsJudgedByTheAdvertTypeOfItsOwnRequest) {
     Tap(isWithdrawalFirst ? "UIWithdrawCashRootOld/TxBtn" : "UIWithdrawCashRootOld/adBtn");
     Wait(kOverlayGivesUp);
     Tap(isWithdrawalFirst ? "UIWithdrawCashRootOld/adBtn" : "UIWithdrawCashRootOld/TxBtn");
+    Frames(2);
+    EXPECT_THAT(Told(), Contains(kVideoNotReadyText));
     Wait(12);
     Service("latency", "0.05");
     Wait(20);
     EXPECT_EQ(CallCount("wxtx"), isWithdrawalFirst ? 1 : 0);
     if (!isWithdrawalFirst) {
       ASSERT_TRUE(IsOpen("UIRBGainRedBag"));
-      EXPECT_THAT(Texts("UIRBGainRedBag"), Contains(StartsWith("+")));
+      // The block of what the service paid in coins.
+      EXPECT_THAT(Texts("UIRBGainRedBag"), Contains(HasSubstr("提现券")));
       EXPECT_THAT(Texts("UIRBGainRedBag"), Not(Contains("+0")));
     } else {
       EXPECT_FALSE(IsOpen("UIRBGainRedBag"));
