@@ -149,7 +149,9 @@ TEST_F(OneVideoOwedTest, AnOffersLateAnswerPaysItOnceAndLeavesTheNextOfferAlone)
       Wait(15);
 
       EXPECT_EQ(first.paid() - firstBefore, first.reward);
-      if (second.scale != first.scale) EXPECT_EQ(second.paid(), secondBefore);
+      if (second.scale != first.scale) {
+        EXPECT_EQ(second.paid(), secondBefore);
+      }
       EXPECT_TRUE(IsOpen(second.window)) << "the first video's start or answer closed it";
       Quit();
     }
