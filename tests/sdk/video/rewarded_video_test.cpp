@@ -68,6 +68,18 @@ TEST_F(RewardedVideoTest, TheOverlayGivesUpAfterThirtySecondsButALateAnswerStill
   EXPECT_THAT(heard, ElementsAre("红包排队中，请稍后重新尝试。", "closed", "reward"));
 }
 
+// "VideoSucces" closes other windows, which a late failure has no business with.
+TEST_F(RewardedVideoTest, ALateFailureLeavesTheOverlayAndItsListenersAlone) {
+  simulator::Set("video", "silent");
+  WatchVideo(owner, offer, "fixed", Note("reward"));
+  Wait(30.1f);
+  EXPECT_THAT(TakeHeard(), ElementsAre("红包排队中，请稍后重新尝试。", "closed"));
+  ListenerOf("IVideoAdListener").Call("onError", "reason");
+  Frames();
+  EXPECT_THAT(TakeHeard(), ElementsAre("reason"));
+  EXPECT_FALSE(IsOverlayUp());
+}
+
 TEST_F(RewardedVideoTest, AFailureRaisesVideoSuccesAlsoWhenTheFirstOverlayHasGone) {
   simulator::Set("video", "silent");
   WatchVideo(owner, offer, "fixed", Note("reward"));
