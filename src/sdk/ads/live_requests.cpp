@@ -88,8 +88,9 @@ void BVOGetHBManager::Refuse(Callback callback, const Args&... failure) {
 }
 
 void BVOGetHBManager::ShowVideoAd(ResultCallback callback) {
-  if (!video_.AskPlain(callback, RealTime()))
+  if (!video_.AskPlain(callback, RealTime())) {
     return Refuse(std::move(callback), kVideoNotReadyText);
+  }
   BvoHB::PlayVideoAd(kPlainVideoReward);
 }
 
