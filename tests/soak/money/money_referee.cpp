@@ -161,6 +161,11 @@ void MoneyReferee::Look(const MoneySight& sight) {
       const int level = game_.fishInPoorList[cell];
       lapCoins_[cell] = IsFishLevel(level) ? kLapsAhead * board::LapIncome(level) : 0;
     }
+    // The unlock popups that the last scene left unanswered are shown again.
+    for (const int owed : game_.unlockOwedList) {
+      const bool isDragon = !IsFishLevel(owed);
+      unlocks_.push_back({rules::UnlockCoins(isDragon ? UIUnlock::kDragonLevel : owed), isDragon});
+    }
   }
   Accrue(sight.gameSeconds);
   if (sight.offlineOffer) offlineOffer_ = sight.offlineOffer;
