@@ -110,6 +110,10 @@ void MoneyReferee::Begin(const Game& stored, LocalTime now) {
                       stored.coins, stored.fakeRPNum, game_.coins, game_.fakeRPNum));
   }
   game_ = stored;
+  // An unlock popup that the last process left unanswered asks for its level award when it closes.
+  for (const int owed : stored.unlockOwedList) {
+    if (!IsFishLevel(owed) || std::ranges::count(kAwardLevels, owed) > 0) ++levelAwardsOwed_;
+  }
   LeaveScene();
   accruedAt_ = 0;
   lastSight_ = {};
