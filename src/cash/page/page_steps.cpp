@@ -29,6 +29,8 @@ ResultCallback WithdrawalAnswer(const Tracked& owner, int coins, Outcome then) {
     Log("提现结果{}", BoolText(isPaid));
     if (isPaid) {
       UIManager::Instance().OpenWindow<UITXSucces>()->Init(coins);
+      // The main screen shows the balance too, also when the page that asked is closed.
+      GlobalEvent::Dispatcher(GlobalEvents::GetRealRpRefresh, false);
     } else {
       Toast(why);
     }

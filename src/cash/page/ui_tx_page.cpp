@@ -175,9 +175,6 @@ void UITXPage::ClickAllTx() {
 }
 
 void UITXPage::FinishWithdrawal(bool isPaid) {
-  if (isPaid) {
-    fakeItem->SetActive(false);
-    GlobalEvent::Dispatcher(GlobalEvents::GetRealRpRefresh, false);
-  }
+  if (isPaid) fakeItem->SetActive(false);
   Reload();
 }

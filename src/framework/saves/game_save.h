@@ -50,13 +50,17 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
     bool isTutorial = false;          // True once it is done.
     int RedPackgeAdNum = 0;
     bool isFirstWithdrawTip = false;  // True once it was shown.
+    // The unlock popups that a merge has brought and the player has not yet answered, oldest
+    // first, so that a kill or a relogin does not lose them: a fish level, or kFirstDragonId + k
+    // for dragon k, which is counted already.
+    std::vector<int> unlockOwedList;
 
     bool operator==(const SaveData&) const = default;
 
     RECORD_FIELDS(unLockLevel, cellMaxNum, cellNowNum, coins, levelNowList, fishInPoorList,
                   signTime, autoMixEndTime, mixCount, fakeRPNum, mixTargetCount, showVideoCount,
                   dragonNumList, dragonActivityTimer, autoMixCount, isTutorial, RedPackgeAdNum,
-                  isFirstWithdrawTip)
+                  isFirstWithdrawTip, unlockOwedList)
   };
 
   static SaveData& Data() { return Instance().data_; }

@@ -42,6 +42,21 @@ void RepairBoard(SaveData& game) {
   game.cellNowNum = static_cast<int>(std::ranges::count(game.levelNowList, kPondCell));
 }
 
+// Keeps the popups that this game can owe: each fish level up to the unlocked one once, and a
+// dragon no more often than it is counted.
+void RepairOwedUnlocks(SaveData& game) {
+  std::vector<int> kept;
+  for (const int owed : game.unlockOwedList) {
+    const int dragon = owed - kFirstDragonId;
+    const bool isDragon = dragon >= 0 && dragon < kDragonCount;
+    const bool isPossible = isDragon ? std::ranges::count(kept, owed) < game.dragonNumList[dragon]
+                                     : IsFishLevel(owed) && owed <= game.unLockLevel &&
+                                           std::ranges::count(kept, owed) == 0;
+    if (isPossible) kept.push_back(owed);
+  }
+  game.unlockOwedList = std::move(kept);
+}
+
 }  // namespace
 
 SaveData Repaired(SaveData game) {
@@ -53,5 +68,6 @@ SaveData Repaired(SaveData game) {
   game.mixCount = std::clamp(game.mixCount, 0, game.mixTargetCount - 1);
   game.dragonNumList.resize(kDragonCount, 0);
   for (int& count : game.dragonNumList) count = std::max(count, 0);
+  RepairOwedUnlocks(game);
   return game;
 }

@@ -56,10 +56,14 @@ DropResult Merge(Game& game, Seen fish, int targetCell) {
   if (fish.level == kTopFishLevel) {
     game.levelNowList[targetCell] = kEmptyCell;
     merge.dragon = GrantDragon(game);
+    game.unlockOwedList.push_back(OwedDragon(*merge.dragon));
     return merge;
   }
   game.levelNowList[targetCell] = fish.level + 1;
-  if (game.unLockLevel <= fish.level) merge.unlockedLevel = ++game.unLockLevel;
+  if (game.unLockLevel <= fish.level) {
+    merge.unlockedLevel = ++game.unLockLevel;
+    game.unlockOwedList.push_back(game.unLockLevel);
+  }
   return merge;
 }
 
@@ -75,6 +79,11 @@ DropResult Drop(Game& game, Seen fish, Seen target) {
   if (fish.level == target.level) return Merge(game, fish, target.cell);
   std::swap(game.levelNowList[fish.cell], game.levelNowList[target.cell]);
   return {isOntoEmpty ? DropResult::Kind::kMoved : DropResult::Kind::kSwapped};
+}
+
+void SettleUnlock(Game& game, int owed) {
+  std::vector<int>& list = game.unlockOwedList;
+  if (const auto found = std::ranges::find(list, owed); found != list.end()) list.erase(found);
 }
 
 int RandomDragon(const Game& game) {

@@ -30,9 +30,14 @@ struct DropResult {
   bool operator==(const DropResult&) const = default;
 };
 
-// A merge is whole when this returns, with its count, its unlock and its dragon, so that no save
-// can hold half of one.
+// A merge is whole when this returns, with its count, its unlock and its dragon, and the popup
+// that these owe the player, so that no save can hold half of one.
 DropResult Drop(Game& game, Seen fish, Seen target);
+
+// What an unlock popup stands for in the list of those owed: a fish level, or a dragon's row.
+constexpr int OwedDragon(int dragon) { return kFirstDragonId + dragon; }
+// The player has answered the popup of `owed`. Nothing when it is not owed.
+void SettleUnlock(Game& game, int owed);
 
 // Which dragon comes next: a new kind until three are owned, then one of those.
 int RandomDragon(const Game& game);

@@ -99,6 +99,11 @@ void UIGameMain::ShowMerge(fishItem& target, const board::DropResult& merge) {
   if (merge.earnsRedPacket) GameManager::RequestRedPacket();
 }
 
+void UIGameMain::ShowOwedUnlocks() {
+  if (GameSave::Data().unlockOwedList.empty()) return;
+  UIManager::Instance().OpenWindow<UIUnlock>()->InitOwed();
+}
+
 void UIGameMain::AnnounceUnlock(const board::DropResult& merge) {
   UIManager& windows = UIManager::Instance();
   if (merge.dragon) windows.OpenWindow<UIUnlock>()->InitDragon(*merge.dragon);

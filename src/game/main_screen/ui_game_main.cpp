@@ -85,6 +85,7 @@ void UIGameMain::Init() {
   }
   RefreshRoleLv(true);
   MoreGameBtn->object().SetActive(false);
+  ShowOwedUnlocks();
 }
 
 void UIGameMain::OnStart() {

@@ -161,6 +161,8 @@ class UIGameMain : public Component {
   void RefreshMixCount();
   void ShowMerge(fishItem& target, const board::DropResult& merge);
   void AnnounceUnlock(const board::DropResult& merge);
+  // Those that a kill or a relogin left unanswered.
+  void ShowOwedUnlocks();
 
   void RefreshBuyButton();
   static void CountPurchase();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/draw/effects.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -54,22 +56,37 @@ void FlashTo(Object& fish, float factor) {
 }  // namespace
 
 void UIUnlock::Init(int level) {
-  if (IsFishLevel(level)) return ShowInTurn([this, level] { ShowFish(level); });
+  if (IsFishLevel(level)) return ShowInTurn([this, level] { ShowFish(level); }, level);
   const int dragon = RandomDragon();
   CountUp(GameSave::Data().dragonNumList[dragon]);
   GameSave::Save();
-  ShowInTurn([this, dragon, level] { ShowDragon(dragon, level); });
+  ShowInTurn([this, dragon, level] { ShowDragon(dragon, level); }, kNotOwed);
 }
 
 void UIUnlock::InitDragon(int dragon) {
-  ShowInTurn([this, dragon] { ShowDragon(dragon, kDragonLevel); });
+  ShowInTurn([this, dragon] { ShowDragon(dragon, kDragonLevel); }, board::OwedDragon(dragon));
+}
+
+void UIUnlock::InitOwed() {
+  for (const int owed : GameSave::Data().unlockOwedList) {
+    if (IsFishLevel(owed)) {
+      Init(owed);
+    } else {
+      InitDragon(owed - kFirstDragonId);
+    }
+  }
 }
 
 int UIUnlock::RandomDragon() const { return board::RandomDragon(GameSave::Data()); }
 
-void UIUnlock::ShowInTurn(Action show) {
-  turns_.push_back(std::move(show));
-  if (turns_.size() == 1) turns_.front()();
+void UIUnlock::ShowInTurn(Action show, int owed) {
+  turns_.push_back({std::move(show), owed});
+  if (turns_.size() == 1) turns_.front().show();
+}
+
+void UIUnlock::Settle() {
+  if (turns_.empty()) return;
+  board::SettleUnlock(GameSave::Data(), std::exchange(turns_.front().owed, kNotOwed));
 }
 
 void UIUnlock::ShowFish(int level) {
@@ -125,15 +142,19 @@ Routine UIUnlock::Reveal() {
   icon->object().SetActive(true);
 }
 
+// Each reward is saved together with the popup's settling, so that a kill can neither lose the
+// popup nor show it again after it has paid.
 void UIUnlock::ClickGetBtn() {
   AudioManager::Instance().Play("jump");
   offer_.Renew();
+  Settle();
   GiveCoins(coinNum);
   Close();
 }
 
 void UIUnlock::ClickRPGetBtn() {
   WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
+    Settle();
     CountUp(GameSave::Data().fakeRPNum, kRedPacketGain);
     GlobalEvent::Dispatcher(GlobalEvents::GetCashRpRefresh, true);
     Close();
@@ -143,6 +164,7 @@ void UIUnlock::ClickRPGetBtn() {
 void UIUnlock::Close() {
   AudioManager::Instance().Play("click");
   pop->PopEnd();
+  Settle();
   GameSave::Save();
   // A slow video can end after the player has taken the coins instead.
   if (turns_.empty()) return;
@@ -150,5 +172,5 @@ void UIUnlock::Close() {
   turns_.pop_front();
   GameManager::Instance().CheckLevelUpToAward(levelNow);
   if (action) action();
-  if (!turns_.empty()) turns_.front()();
+  if (!turns_.empty()) turns_.front().show();
 }

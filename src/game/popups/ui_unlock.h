@@ -14,7 +14,8 @@ class Text;
 class UIPopAnimate;
 
 // Auto-merge can unlock the next fish while the popup is open. That one waits for its turn, so
-// that no reward is lost.
+// that no reward is lost. A merge's popup stays owed in the saved game until the player has
+// answered it, and the next main screen shows it again.
 class UIUnlock : public Component {
  public:
   // What Init takes for a dragon.
@@ -33,6 +34,8 @@ class UIUnlock : public Component {
   void Init(int level);
   // Shows a dragon that the saved game already counts.
   void InitDragon(int dragon);
+  // Those that the saved game owes, in turn.
+  void InitOwed();
   int RandomDragon() const;
 
   void ClickGetBtn();
@@ -40,13 +43,21 @@ class UIUnlock : public Component {
   void Close();
 
  private:
-  void ShowInTurn(Action show);
+  static constexpr int kNotOwed = -1;
+  struct Turn {
+    Action show;
+    int owed;  // Its entry in the saved game's list, if it has one.
+  };
+
+  void ShowInTurn(Action show, int owed);
+  // Takes the popup on show off the list of those owed, in the live record.
+  void Settle();
   void ShowFish(int level);
   void ShowDragon(int dragon, int level);
   void Present(int level, Sprite picture, std::string name, int mergedLevel);
   Routine Reveal();
 
-  std::deque<Action> turns_;  // The first is on show.
+  std::deque<Turn> turns_;  // The first is on show.
   Task reveal_;
   VideoOffer offer_;  // The red packet, either/or with the coins.
 };

@@ -120,9 +120,10 @@ void UIGuideTutorial::OnDragEnd(fishItem& item, fishItem& target) {
   Log("guideDrag");
   PlayMergeSlide(*iconItem, WhileAlive(*this, [this] {
     // Saved as every unlock is, before it is shown, so that a tutorial that a restart repeats
-    // does not pay it again.
-    if (int& unlocked = GameSave::Data().unLockLevel; unlocked < kMergedLevel) {
-      unlocked = kMergedLevel;
+    // does not pay it again, and the popup stays owed until it is answered.
+    if (GameSave::SaveData& game = GameSave::Data(); game.unLockLevel < kMergedLevel) {
+      game.unLockLevel = kMergedLevel;
+      game.unlockOwedList.push_back(kMergedLevel);
       GameSave::Save();
       UIManager::Instance().OpenWindow<UIUnlock>()->Init(kMergedLevel);
     }

@@ -135,6 +135,20 @@ TEST_F(CouponVideoTest, ThePageKnowsOfCoinsEarnedInTheBalanceTip) {
   EXPECT_THAT(Withdrawn(), ElementsAre(30));
 }
 
+// The tiers follow the balance that the page's own rewards have brought it to.
+TEST_F(CouponVideoTest, CouponsThatFillATierOpenItOnThePage) {
+  Enter(2'000);
+  Watch("UITXPage/ClickAdsBtn");
+  Watch("ClickDoubleGetBtn");
+  TakeReward();
+  ExpectSettled();
+  ASSERT_GE(Coins(), 3'000);
+
+  Watch("UITXPage/ClickTxBtn");
+  EXPECT_FALSE(IsOpen("UIAdsTips"));
+  EXPECT_THAT(Withdrawn(), ElementsAre(30));
+}
+
 TEST_F(CouponVideoTest, TheSealedPacketClosesLateOrOpensWithAVideo) {
   EnterWith(0);
   Open("UIRedpackge");

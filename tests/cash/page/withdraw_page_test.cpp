@@ -21,6 +21,14 @@ class WithdrawPageTest : public PageTest {
  protected:
   UITXPage& Page() const { return Find("UITXPage").Need<UITXPage>(); }
 
+  // Taps a button whose video the service answers only after the overlay has given up.
+  void Slowly(std::string_view button) {
+    Service("latency", "40");
+    Tap(button);
+    Wait(31);
+    Service("latency", "0.05");
+  }
+
   void ShowRecords(int count) {
     page::KeptRecords().assign(count, {});
     for (int fen = 0; page::Record & record : page::KeptRecords()) {
@@ -117,6 +125,48 @@ TEST_F(WithdrawPageTest, AFailedVideoPaysAndWithdrawsNothing) {
   EXPECT_THAT(Texts("UITips"), Contains(kRedPacketQueuedText));
   ExpectSettled();
   EXPECT_EQ(Coins(), 5'000);
+}
+
+// The answer comes after the overlay has given up and the player has closed the page, and the
+// main screen has to show what is left. The rows share one ledger, so each takes another tier.
+TEST_F(WithdrawPageTest, ALateWithdrawalShowsOnTheMainScreenWhicheverWindowAsked) {
+  struct Road {
+    const char* name;
+    int coins;
+    std::function<void()> ask;
+    int fen;
+  };
+  const Road roads[] = {
+      {"the balance tip", 2'500,
+       [this] {
+         Click("UITXPage/ClickTxBtn");
+         Watch("UIAdsTips/ClickAdsBtn");
+         TakeReward();
+         Slowly("UIAdsTips/ClickTXBtn");
+         Click("UIAdsTips/Close");
+       },
+       30},
+      {"the page's tier", 5'100,
+       [this] {
+         Click("tier1");
+         Slowly("UITXPage/ClickTxBtn");
+       },
+       50},
+      {"the whole balance", 3'100, [this] { Slowly("ClickAllTx"); }, 31},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    Enter(road.coins);
+    road.ask();
+    Click("UITXPage/Close");
+    Wait(15);
+    ASSERT_TRUE(IsOpen("UITXSucces"));
+    Click("UITXSucces/Close");
+    Wait(kFlightTime);
+    EXPECT_EQ(Withdrawn().back(), road.fen);
+    ExpectBalancesOfTheLedger();
+    Quit();
+  }
 }
 
 TEST_F(WithdrawPageTest, AFailedWithdrawalSaysSoAndKeepsTheTry) {

@@ -27,7 +27,7 @@ TEST_F(GameSaveTest, ANewGameIsWrittenOnlyBySaveAndInItsFixedForm) {
             R"("autoMixEndTime":"2021 / 9 / 5 20:38:16","mixCount":0,"fakeRPNum":0,)"
             R"("mixTargetCount":8,"showVideoCount":0,"dragonNumList":[0,0,0,0,0],)"
             R"("dragonActivityTimer":"","autoMixCount":20,"isTutorial":false,)"
-            R"("RedPackgeAdNum":0,"isFirstWithdrawTip":false})");
+            R"("RedPackgeAdNum":0,"isFirstWithdrawTip":false,"unlockOwedList":[]})");
 }
 
 TEST_F(GameSaveTest, APlayedGameSurvivesARestartUntouched) {
@@ -95,6 +95,27 @@ TEST(SaveRepairTest, TheBoardAndThePondComeToAgreeAndNoFishIsLost) {
     EXPECT_EQ(game.levelNowList, padded(c.soundBoard)) << c.fault;
     EXPECT_EQ(game.fishInPoorList, padded(c.soundPond)) << c.fault;
     EXPECT_EQ(game.cellNowNum, c.swimmers) << c.fault;
+  }
+}
+
+// Only popups that this game can have owed come back, each fish once and a dragon as often as it
+// is counted, and nothing else of the game changes.
+TEST(SaveRepairTest, OnlyPossibleUnlockPopupsStayOwed) {
+  const struct {
+    const char* fault;
+    Cells owed, kept;
+  } cases[] = {
+      {"none", {}, {}},
+      {"a sound list", {5, 6, 34, 37}, {5, 6, 34, 37}},
+      {"beyond the unlocked level, or no level", {7, 6, -1, -3, 99}, {6}},
+      {"the same fish twice", {6, 6}, {6}},
+      {"a dragon more often than it is counted", {34, 34, 34, 35, 39}, {34, 34}},
+  };
+  for (const auto& c : cases) {
+    const SaveData game =
+        Repaired({.unLockLevel = 6, .dragonNumList = {2, 0, 0, 1, 0}, .unlockOwedList = c.owed});
+    EXPECT_EQ(game.unlockOwedList, c.kept) << c.fault;
+    EXPECT_EQ(game.unLockLevel, 6) << c.fault;
   }
 }
 

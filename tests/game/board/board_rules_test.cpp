@@ -49,7 +49,21 @@ TEST_F(BoardRulesTest, ADropMovesSwapsOrMerges) {
     EXPECT_EQ(Drop(game, {0, c.before[0]}, {1, c.before[1]}), c.result);
     EXPECT_EQ(game.levelNowList, WithCells(c.after).levelNowList);
     EXPECT_EQ(game.unLockLevel, c.result.unlockedLevel.value_or(c.unLockLevel));
+    EXPECT_EQ(game.unlockOwedList,
+              c.result.unlockedLevel ? Cells{*c.result.unlockedLevel} : Cells{});
   }
+}
+
+TEST_F(BoardRulesTest, AnUnlockOrADragonIsOwedUntilItsPopupIsSettled) {
+  Game game = WithCells({33, 33}, 33);
+  game.unlockOwedList = {6};
+  const int dragon = Drop(game, {0, 33}, {1, 33}).dragon.value();
+  EXPECT_EQ(game.unlockOwedList, (Cells{6, OwedDragon(dragon)}));
+  SettleUnlock(game, 6);
+  SettleUnlock(game, 6);
+  EXPECT_EQ(game.unlockOwedList, Cells{OwedDragon(dragon)});
+  SettleUnlock(game, OwedDragon(dragon));
+  EXPECT_THAT(game.unlockOwedList, testing::IsEmpty());
 }
 
 TEST_F(BoardRulesTest, AStaleMoveChangesNothing) {

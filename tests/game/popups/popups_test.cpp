@@ -232,6 +232,70 @@ TEST_F(PopupsTest, ADragonIsStoredBeforeItIsShown) {
   EXPECT_EQ(Gain("UIUnlock/ClickGetBtn"), 2 * board::PriceOf(31));
 }
 
+// A merge's popup that the player has not answered comes back at the next start, once, with its
+// reward and its level award, whether the game ended with it open or before it opened.
+TEST_F(PopupsTest, AnUnlockThatWasNotAnsweredIsOfferedAgainOnce) {
+  const auto kill = [this] { Kill(); };
+  const auto resume = [this] { Resume(); };
+  struct Row {
+    const char* name;
+    int unlocked;
+    double waitBeforeLeaving;
+    std::function<void()> leave, comeBack;
+    const char* shown;
+    std::function<double()> take;
+    // Of the fish table, which only a running game has.
+    std::function<double()> reward;
+    bool isAwarded;
+  };
+  const auto coins = [this] { return Gain("UIUnlock/ClickGetBtn"); };
+  const Row rows[] = {
+      {"a fish at an award level, killed", 4, 3, kill, resume, "LV6 接吻鱼", coins,
+       [] { return 460.0; }, true},
+      {"a fish at an award level, after a relogin", 4, 3,
+       [this] {
+         SendRelogin();
+         Wait(1);
+         Click("UIReloginAlert/btnBack");
+       },
+       [this] {
+         Tap("toggle");
+         Tap("OnSingin");
+         Wait(3);
+       },
+       "LV6 接吻鱼",
+       [this] {
+         WatchVideo("UIUnlock/ClickRPGetBtn");
+         return double(Stored().fakeRPNum);
+       },
+       [] { return 10000.0; }, true},
+      {"a dragon, killed before its popup opened", kTopFishLevel, 0.1, kill, resume, "神龙赐福 — ",
+       coins, [] { return 2 * board::PriceOf(31); }, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    save.unLockLevel = row.unlocked;
+    save.levelNowList = {row.unlocked, row.unlocked, kEmptyCell, kEmptyCell,
+                         kEmptyCell,   kEmptyCell,   kEmptyCell, kEmptyCell};
+    StartWithSave();
+    Drag("cell0", "cell1");
+    Wait(row.waitBeforeLeaving);
+    row.leave();
+    row.comeBack();
+    Wait(2);
+    EXPECT_THAT(Texts("UIUnlock"), Contains(StartsWith(row.shown)));
+    Calls();
+    EXPECT_EQ(row.take(), row.reward());
+    EXPECT_THAT(Calls(), Contains(StartsWith(R"(["getRedPacketReward")")).Times(row.isAwarded));
+    EXPECT_THAT(Stored().dragonNumList, Contains(0).Times(row.unlocked == kTopFishLevel ? 4 : 5));
+
+    Kill();
+    Resume();
+    EXPECT_FALSE(IsOpen("UIUnlock"));
+    Quit();
+  }
+}
+
 TEST_F(PopupsTest, TheCoinGiftPaysWhatItShows) {
   StartWithSave();
   Open("UILessCoins");

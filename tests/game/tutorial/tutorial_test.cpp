@@ -89,6 +89,22 @@ TEST_F(TutorialTest, ARepeatedTutorialPaysItsUnlockOnce) {
   EXPECT_EQ(Stored().unLockLevel, 1);
 }
 
+// A kill with its unlock open leaves that popup owed, over the repeated tutorial, and only there.
+TEST_F(TutorialTest, AnUnlockThatAKillCutShortIsOfferedAgainOnce) {
+  StartWithSave();
+  Drag("guideFish", "guideTarget");
+  Wait(1);
+  Kill();
+  Resume();
+  Wait(1);
+  Click("UIUnlock/ClickGetBtn");
+  EXPECT_EQ(Stored().coins, save.coins + rules::UnlockCoins(1));
+  Drag("guideFish", "guideTarget");
+  Wait(1);
+  EXPECT_FALSE(IsOpen("UIUnlock"));
+  EXPECT_EQ(Stored().coins, save.coins + rules::UnlockCoins(1));
+}
+
 TEST_F(TutorialTest, OverABoardThatIsNotEmptyItCostsNoFishAndNoLevel) {
   const struct {
     std::vector<int> before, after;

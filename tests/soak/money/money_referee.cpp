@@ -110,6 +110,10 @@ void MoneyReferee::Begin(const Game& stored, LocalTime now) {
                       stored.coins, stored.fakeRPNum, game_.coins, game_.fakeRPNum));
   }
   game_ = stored;
+  // An unlock popup that the last process left unanswered asks for its level award when it closes.
+  for (const int owed : stored.unlockOwedList) {
+    if (!IsFishLevel(owed) || std::ranges::count(kAwardLevels, owed) > 0) ++levelAwardsOwed_;
+  }
   LeaveScene();
   accruedAt_ = 0;
   lastSight_ = {};
@@ -160,6 +164,11 @@ void MoneyReferee::Look(const MoneySight& sight) {
     for (int cell = 0; cell < kCellCount; ++cell) {
       const int level = game_.fishInPoorList[cell];
       lapCoins_[cell] = IsFishLevel(level) ? kLapsAhead * board::LapIncome(level) : 0;
+    }
+    // The unlock popups that the last scene left unanswered are shown again.
+    for (const int owed : game_.unlockOwedList) {
+      const bool isDragon = !IsFishLevel(owed);
+      unlocks_.push_back({rules::UnlockCoins(isDragon ? UIUnlock::kDragonLevel : owed), isDragon});
     }
   }
   Accrue(sight.gameSeconds);
