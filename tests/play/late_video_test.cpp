@@ -110,8 +110,6 @@ struct LateOffer {
   bool isPaidByService = false;
   // Offered only by the game's own stage economy.
   bool isFalseMode = false;
-  // A window that hears its answers only while it is open.
-  bool isDeafWhenClosed = false;
 };
 
 TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
@@ -157,7 +155,7 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
       {"UIRBWithdrawCash", [] { Get<UIRBWithdrawCash>().Open(); },
        [] { Get<UIRBWithdrawCash>().uIWithdrawCashRootOld->BtnWithdrawCash(); },
        [] { Get<UIRBWithdrawCash>().BtnClose(); }, nullptr,
-       [this] { return double(CallCount("wxtx")); }, 1, false, false, true},
+       [this] { return double(CallCount("wxtx")); }, 1},
       {"UIGetRedpacket", openPacket,
        [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickOpenHB(); }, nullptr,
        [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickX(); },
@@ -195,8 +193,7 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
         Wait(1);
       }
       Wait(kLateAnswer);
-      const bool pays =
-          (meanwhile == Meanwhile::kCloses && !offer.isDeafWhenClosed) || offer.isPaidByService;
+      const bool pays = meanwhile == Meanwhile::kCloses || offer.isPaidByService;
       EXPECT_EQ(offer.videoPaid() - before, pays ? offer.reward : 0);
       EXPECT_EQ(IsOpen(offer.window), meanwhile == Meanwhile::kReopens);
       Quit();

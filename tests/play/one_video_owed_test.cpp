@@ -190,3 +190,28 @@ TEST_F(OneVideoOwedTest, AnAnswerIsJudgedByTheAdvertTypeOfItsOwnRequest) {
 }
 
 }  // namespace
+
+// A withdrawal video watched to its end after the player only closed the withdrawal window still
+// withdraws, once; one asked for before the window was opened afresh pays nothing.
+TEST_F(OneVideoOwedTest, AWithdrawalVideoPaysItsOpeningAfterTheWindowClosed) {
+  for (const bool isOpenedAfresh : {false, true}) {
+    SCOPED_TRACE(isOpenedAfresh ? "opened afresh" : "only closed");
+    Service("coins", "10000");
+    StartAfresh();
+    Tap("RBInfoRoot/btnWithdraw");
+    Wait(2);
+    Service("latency", "40");
+    Tap("UIWithdrawCashRootOld/TxBtn");
+    Wait(kOverlayGivesUp);
+    Tap("UIRBWithdrawCash/BtnClose");
+    if (isOpenedAfresh) {
+      Wait(1);
+      Tap("RBInfoRoot/btnWithdraw");
+    }
+    Wait(12);
+    Service("latency", "0.05");
+    Wait(20);
+    EXPECT_EQ(CallCount("wxtx"), isOpenedAfresh ? 0 : 1);
+    Quit();
+  }
+}

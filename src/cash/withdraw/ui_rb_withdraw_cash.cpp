@@ -45,13 +45,16 @@ void UIRBWithdrawCash::OnCreate() {
   const std::string minimum = ShortYuanText(RBManager::I().GetMinimumWithdrawMoney());
   txtGameIntro->text = ReplaceAll(intro, "{0}", minimum);
   Log("gameIntro = {}  minimum = {}", intro, minimum);
+  // For as long as the window lives: a withdrawal video watched to its end after the player only
+  // closed the window still makes its withdrawal, once.
+  videoAnswers_ =
+      RBEventManager::Subscribe(RBEvents::ADRBSucc, *this, &UIRBWithdrawCash::ADShow_RedBag);
 }
 
 void UIRBWithdrawCash::OnEnable() {
   const auto hear = [this](const char* key, void (UIRBWithdrawCash::*handler)()) {
     WhileEnabled(RBEventManager::Subscribe(key, *this, handler));
   };
-  hear(RBEvents::ADRBSucc, &UIRBWithdrawCash::ADShow_RedBag);
   hear(RBEvents::WithdDrawAlert_Close, &UIRBWithdrawCash::Close);
   hear(RBEvents::RBWithdrawContent_Dirty, &UIRBWithdrawCash::RefreshContent);
   hear(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, &UIRBWithdrawCash::RefreshFalseList);
@@ -138,7 +141,7 @@ void UIRBWithdrawCash::ADShow_RedBag() {
     if (manager.IsTargetAd(RBAdType::RedBagWithdraw)) return WithdrawTrue();
     if (manager.IsTargetAd(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
   }
-  RefreshData();
+  if (object().IsActive()) RefreshData();
 }
 
 void UIRBWithdrawCash::WithdrawTrue() {

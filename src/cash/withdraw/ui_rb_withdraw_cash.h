@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/subscription.h"
 #include "sdk/video/video_offer.h"
 
 class ScrollView;
@@ -28,7 +29,8 @@ class UIRBWithdrawCash : public Component {
   // Fetches the records, then the tiers, and shows them.
   void RefreshData();
   void RefreshFalseList();
-  // After any video: a withdrawal video starts its withdrawal.
+  // After any video: a withdrawal video of this opening starts its withdrawal, also once the window
+  // has been closed; while it is open, the data are fetched again.
   void ADShow_RedBag();
   // What a withdrawal video asked for now belongs to: this opening of the window while it is open,
   // else `otherwise`.
@@ -50,6 +52,7 @@ class UIRBWithdrawCash : public Component {
   void Celebrate(int cents);
 
   VideoOffer offer_;  // Binds a withdrawal video to the opening that asked for it.
+  Subscription videoAnswers_;
   // The modes as they were when the window was made.
   bool isTrueOpen = true, isFalseOpen = true;
 };
