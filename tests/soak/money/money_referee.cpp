@@ -146,14 +146,18 @@ void MoneyReferee::Begin(const Game& stored, LocalTime now) {
   }
   clock_.hasPlayed = isRunning_ = true;
   clock_.lastPlayed = clock_.lastSaved = now.ms;
+  clock_.playedSinceSave = lookedAt_ = 0;
 }
 
 void MoneyClock::Close() {
   constexpr double kMostBehind = MoneyReferee::kBeatSeconds + MoneyReferee::kFewSeconds;
   if (lastPlayed > lastSaved) {
-    unsavedSeconds += std::min(SecondsBetween(lastSaved, LocalTime{lastPlayed}), kMostBehind);
+    const double seconds = SecondsBetween(lastSaved, LocalTime{lastPlayed});
+    const double setForward = std::max(0.0, seconds - playedSinceSave);
+    unsavedSeconds += std::min(seconds, setForward + kMostBehind);
   }
   lastSaved = lastPlayed;
+  playedSinceSave = 0;
 }
 
 void MoneyReferee::LeaveScene() {
@@ -182,6 +186,8 @@ void MoneyReferee::End() {
 
 void MoneyReferee::Look(const MoneySight& sight) {
   clock_.lastPlayed = sight.now.ms;
+  clock_.playedSinceSave += std::max(0.0, sight.gameSeconds - lookedAt_);
+  lookedAt_ = sight.gameSeconds;
   if (!sight.isPlaying) {
     if (isInScene_) LeaveScene();
     return;
@@ -248,7 +254,11 @@ void MoneyReferee::Saved(const Game& game, const MoneySight& sight) {
     if (const std::optional<MoneySource> source = Explain(before, game, sight)) Count(*source);
   }
   MovePond(before, game);
-  if (isRunning_) clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
+  if (isRunning_) {
+    clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
+    clock_.playedSinceSave = 0;
+    lookedAt_ = std::max(lookedAt_, sight.gameSeconds);
+  }
 }
 
 void MoneyReferee::OpenSources(const Game& before, const Game& after) {
@@ -517,9 +527,11 @@ bool MoneyReferee::IsMovedOn(const Video& video) const {
   return video.unlock && unlocks_.at(*video.unlock).isPaid;
 }
 
-// The red-bag manager asks for a red packet after a plain video of the cash windows' own.
-bool MoneyReferee::MayBringPacket(const Video& video) const {
-  return video.isPlain && !video.isOrphan && !video.window.empty() &&
+// The red-bag manager asks for a red packet after a plain video of the cash windows' own, as its
+// answer comes. It judges by the mode of the moment, so that after a coin video that it asked for
+// in the true mode it asks too if the false one has come since.
+bool MoneyReferee::MayBringPacket(const Video& video, bool isAtOnce) const {
+  return (video.isPlain || isAtOnce) && !video.isOrphan && !video.window.empty() &&
          std::ranges::count(kGameWindows, video.window) == 0;
 }
 
@@ -623,7 +635,9 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
     Count(MoneySource::kVideoPacket);
   };
   // The red-bag manager asks as the answer comes, and the merges and levels when they are shown.
-  if (Video* video = answer(kAnswerNow); video && MayBringPacket(*video)) return payVideo(*video);
+  if (Video* video = answer(kAnswerNow); video && MayBringPacket(*video, true)) {
+    return payVideo(*video);
+  }
   if (mergeTargetsOwed_ > 0) {
     --mergeTargetsOwed_;
     return Count(MoneySource::kMergeTarget);
@@ -632,7 +646,7 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
     --levelAwardsOwed_;
     return Count(MoneySource::kLevelAward);
   }
-  if (Video* video = answer(kAnswerSeconds); video && MayBringPacket(*video)) {
+  if (Video* video = answer(kAnswerSeconds); video && MayBringPacket(*video, false)) {
     return payVideo(*video);
   }
   if (!installs_.empty()) {

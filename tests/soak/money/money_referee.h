@@ -91,13 +91,16 @@ struct MoneyClock {
   // Absence that no offline payment has yet paid for, and the seconds at the end of each sitting
   // that a save did not see.
   double unpaidSeconds = 0, unsavedSeconds = 0;
+  // The seconds of play, by the frames, since the last save.
+  double playedSinceSave = 0;
   bool hasPlayed = false;
 
   // The process has ended, however: the time since its last save is added to the unsaved, as far
-  // as the quit time that the game keeps between saves can be behind.
+  // as the quit time that the game notes between saves can be behind, and with whatever the clock
+  // was set forward by meanwhile.
   void Close();
 
-  RECORD_FIELDS(lastPlayed, lastSaved, unpaidSeconds, unsavedSeconds, hasPlayed)
+  RECORD_FIELDS(lastPlayed, lastSaved, unpaidSeconds, unsavedSeconds, playedSinceSave, hasPlayed)
 };
 
 class MoneyReferee {
@@ -185,7 +188,7 @@ class MoneyReferee {
 
   std::optional<MoneySource> PaysOffer(const Video& video, double coins, bool isPacket);
   bool IsMovedOn(const Video& video) const;
-  bool MayBringPacket(const Video& video) const;
+  bool MayBringPacket(const Video& video, bool isAtOnce) const;
   void NoteWindows(const MoneySight& sight);
   // Once the time for its answer to act has passed: what became of a watched video.
   void Account(const Video& video);
@@ -218,7 +221,7 @@ class MoneyReferee {
 
   // By cell: the coins of laps that the fish in the pond may have earned and not yet been paid.
   std::array<double, kCellCount> lapCoins_{};
-  double accruedAt_ = 0;
+  double accruedAt_ = 0, lookedAt_ = 0;
   bool isRunning_ = false, isInScene_ = false;
   double absenceRate_ = 0;
   MoneySight lastSight_;
