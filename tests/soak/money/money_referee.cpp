@@ -36,10 +36,11 @@ constexpr double kAnswerSeconds = 5, kAnswerNow = 1;
 // A service packet that an installed app brings is asked for within this.
 constexpr double kInstallSeconds = 10;
 
-// The game's own popups, and the main screen's speed-up: their videos pay the game, never a red
-// packet of the service's. The three that pay money, and which offer each pays.
-constexpr std::string_view kGameWindows[] = {"UIGameMain", "UIAddCoin", "UICoinFish",
-                                             "UIUnlock",   "UIAuoMix",  "UIOffline"};
+// The game's own popups: their videos pay the game, never a red packet of the service's. (The main
+// screen holds both the speed-up and the red bag's buttons, and is not told apart.) The three that
+// pay money, and which offer each pays.
+constexpr std::string_view kGameWindows[] = {"UIAddCoin", "UICoinFish", "UIUnlock", "UIAuoMix",
+                                             "UIOffline"};
 constexpr std::string_view kCoinOfferWindow = "UIAddCoin", kCoinFishWindow = "UICoinFish",
                            kUnlockWindow = "UIUnlock";
 
@@ -164,9 +165,12 @@ void MoneyReferee::LeaveScene() {
   isInScene_ = false;
   offlineOffer_.reset();
   // The windows are made again, and what they offered is gone with them. A video asked for from
-  // one of them may still answer, and pays nothing.
+  // one of them may still answer, and pays nothing; one that has just answered may not have paid.
   for (Video& video : videos_) {
-    if (video.isWatched && !video.isUsed) Account(video);
+    const bool isJustAnswered = video.expires >= lastSight_.gameSeconds;
+    if (video.isWatched && !video.isUsed) {
+      isJustAnswered ? static_cast<void>(++tally_.videos.movedOn) : Account(video);
+    }
     video.isOrphan = true;
     video.unlock = video.coinFish = video.coinOffer = std::nullopt;
   }
@@ -655,9 +659,10 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
   }
   if (Video* video = answer(kAnswerSeconds)) {
     video->isUsed = true;
+    const std::string asker = video->isOrphan ? "a scene since made again" : video->window;
     return Unaccounted(fmt::format("the answer to video {}, asked for in {}, asked the service for "
                                    "a red packet that its offer never brings",
-                                   video->video, video->window.empty() ? "no window" : video->window));
+                                   video->video, asker));
   }
   Fault("the game asked the service for a red packet that no merge, level or video earned");
 }

@@ -79,8 +79,11 @@ MoneySight SeeMoney() {
   sight.isCouponOpen = OpenWindow<UIGetRp>("UIGetRp") != nullptr;
   if (const auto* offline = OpenWindow<UIOffline>("UIOffline"))
     sight.offlineOffer = offline->coinNum;
-  for (const Object& window : UIManager::Instance().object().ChildView()) {
-    if (window.IsActive() && std::ranges::count(kOverlays, window.name) == 0) {
+  const UIManager& root = UIManager::Instance();
+  for (const Object& window : root.object().ChildView()) {
+    const bool isOverlay =
+        std::ranges::count(kOverlays, window.name) > 0 || &window == root.mUILockMask.get();
+    if (window.IsActive() && !isOverlay) {
       sight.windows.push_back(window.name);
     }
   }
