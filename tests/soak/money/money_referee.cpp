@@ -43,6 +43,8 @@ constexpr std::string_view kGameWindows[] = {"UIAddCoin", "UICoinFish", "UIUnloc
                                              "UIOffline"};
 constexpr std::string_view kCoinOfferWindow = "UIAddCoin", kCoinFishWindow = "UICoinFish",
                            kUnlockWindow = "UIUnlock";
+// The withdraw page and its tip, whose plain videos are all withdrawals.
+constexpr std::string_view kWithdrawalWindows[] = {"UITXPage", "UIAdsTips"};
 
 constexpr const char* kNames[] = {"lap",           "sale",       "coin fish",    "unlock",
                                   "dragon",        "coin offer", "coin gift",    "offline",
@@ -542,7 +544,8 @@ bool MoneyReferee::MayBringPacket(const Video& video, bool isAtOnce) const {
 void MoneyReferee::Account(const Video& video) {
   const bool isOwed = (video.window == kCoinOfferWindow && video.coinOffer) ||
                       (video.window == kCoinFishWindow && video.coinFish) ||
-                      (video.window == kUnlockWindow && video.unlock);
+                      (video.window == kUnlockWindow && video.unlock) ||
+                      std::ranges::count(kWithdrawalWindows, video.window) > 0;
   if (!video.isPlain) {
     // The service has paid for it itself, and shows what.
     ++tally_.videos.paid;
@@ -665,6 +668,23 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
                                    video->video, asker));
   }
   Fault("the game asked the service for a red packet that no merge, level or video earned");
+}
+
+void MoneyReferee::AskedToWithdraw(double gameSeconds) {
+  for (Video& video : videos_ | std::views::reverse) {
+    if (!video.isWatched || video.isUsed || !video.isPlain ||
+        video.answeredAt < gameSeconds - kAnswerSeconds) {
+      continue;
+    }
+    video.isUsed = true;
+    if (video.isOrphan || std::ranges::count(kGameWindows, video.window) > 0) {
+      const std::string asker = video.isOrphan ? "a scene since made again" : video.window;
+      return Unaccounted(fmt::format(
+          "the answer to video {}, asked for in {}, asked for a withdrawal", video.video, asker));
+    }
+    ++tally_.videos.paid;
+    return;
+  }
 }
 
 void MoneyReferee::Unaccounted(std::string what) {

@@ -131,6 +131,8 @@ class MoneyReferee {
   void Refused(double gameSeconds);
   // A request for a red packet of the service's own.
   void AskedForPacket(double gameSeconds);
+  // A request to the service for a withdrawal, which a withdrawal's video brings as it answers.
+  void AskedToWithdraw(double gameSeconds);
   // A withdrawal that the ledger holds, and whether a request asked for exactly it.
   void Withdrew(bool wasAsked, const std::string& what);
   // What a balance widget shows, once the balances have settled, against the ledger. A stale one

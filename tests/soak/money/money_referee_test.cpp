@@ -18,7 +18,8 @@ constexpr int kPondLevel = 6, kBuyLevel = 4;
 constexpr double kMinute = 60, kHour = 60 * kMinute;
 constexpr double kCoinOffer = 1265;
 constexpr char kCoinOfferWindow[] = "UIAddCoin", kCoinFishWindow[] = "UICoinFish",
-               kUnlockWindow[] = "UIUnlock", kRedBagWindow[] = "UIRBPassLvRedBag";
+               kUnlockWindow[] = "UIUnlock", kRedBagWindow[] = "UIRBPassLvRedBag",
+               kWithdrawWindow[] = "UITXPage";
 
 // A player at 10:00 with one fish in the pond, told as what the referee hears.
 class Story {
@@ -85,6 +86,7 @@ class Story {
   }
   void Packet() { referee_.AskedForPacket(last_.gameSeconds); }
   void Refused() { referee_.Refused(last_.gameSeconds); }
+  void AskToWithdraw() { referee_.AskedToWithdraw(last_.gameSeconds); }
   void Withdrew(bool wasAsked) { referee_.Withdrew(wasAsked, "30 fen of coins"); }
   // The process ends, and starts again on what it saved, at the wall clock's `minutes` past ten.
   void Restart(double minutes) {
@@ -412,13 +414,33 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Play(1, 40);
        },
        1},
-      {"a withdrawal asked for, and one that was not",
+      {"a withdrawal that the withdraw page's video brings after the page was closed",
+       [](Story& s) {
+         s.Open(kWithdrawWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Close(kWithdrawWindow, 32);
+         s.Video(1, Step::kWatched);
+         s.AskToWithdraw();
+         s.Withdrew(true);
+         s.Play(1, 40);
+       },
+       0},
+      {"a withdrawal that was not asked for, one that a coin offer's answer asked for, and a "
+       "withdrawal's video that brought none",
        [](Story& s) {
          s.Play(0, 0);
-         s.Withdrew(true);
          s.Withdrew(false);
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.AskToWithdraw();
+         s.Close(kCoinOfferWindow, 2);
+         s.Open(kWithdrawWindow, 3);
+         s.Video(2, Step::kAsked);
+         s.Video(2, Step::kWatched);
+         s.Play(1, 10);
        },
-       1},
+       3},
   };
   for (const Case& each : cases) {
     Story story;

@@ -136,10 +136,12 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
       const std::vector<int> numbers = Numbers(call);
       if (numbers.size() == 2) requests_.push_back({numbers[0], numbers[1] == 2});
       looksToLedger_ = 0;
+      referee_->AskedToWithdraw(sight.gameSeconds);
     }
     if (call == R"(["txAll"])" || call == R"(["txRandom"])") {
       requests_.push_back({});
       looksToLedger_ = 0;
+      referee_->AskedToWithdraw(sight.gameSeconds);
     }
   }
   const int toasts = std::exchange(tryLaterToasts_, CountTryLaterToasts());
