@@ -57,6 +57,7 @@ void UIRBGainRedBag::OnEnable() {
 
 void UIRBGainRedBag::Open(bool isTrue) {
   Log("UIRBGainRedBag:Open +++++++++++++++++++++++++++++++++++++++++++++++");
+  offer_.Renew();
   PlayCashSound(E_RBAudioType::gainRBSucc);
   PopIn();
   trsGain->SetActive(false);
@@ -124,7 +125,7 @@ void UIRBGainRedBag::RefreshData() {
 void UIRBGainRedBag::BtnAd() {
   int pays = kPaysRedPacket;
   if (trsGain->IsActive()) pays = trsFGain->IsActive() ? kPaysBoth : kPaysCoins;
-  RBManager::I().ShowRBVideo(RBEvents::RedBagGain_Double, pays, true);
+  RBManager::I().ShowRBVideo(RBEvents::RedBagGain_Double, offer_, pays, true);
 }
 
 void UIRBGainRedBag::OnBtnClick(Object& button) {

@@ -3,6 +3,7 @@
 
 #include "cash/common/rb_popup.h"
 #include "engine/draw/sprite.h"
+#include "sdk/video/video_offer.h"
 
 class Button;
 class Text;
@@ -48,4 +49,5 @@ class UIRBGainRedBag : public RBPopup {
   void ShowDownloads();
 
   int coinGain = 0, coinFGain = 0;
+  VideoOffer offer_;
 };

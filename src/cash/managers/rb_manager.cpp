@@ -50,7 +50,7 @@ void RBManager::Init() {
       [this](const CoinsChangeData& data) { AppInstallRewardCallback(data); });
   service.AddFullScreenVideoClosed([this] {
     ForgetLastGain();
-    Announce(RBEvents::ADRBSucc, std::nullopt);
+    Announce(RBEvents::ADRBSucc);
   });
   service.AddUserUpgrade([this](int lv) { UserUpgrade(lv); });
   AdTypeQuery::Instance().isTargetAd = [this](std::string_view type) { return IsTargetAd(type); };

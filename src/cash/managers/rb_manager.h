@@ -90,28 +90,37 @@ class RBManager {
   bool isShowPassLvAd() const;
   bool isBiggerVideoAdPoint() const;
 
-  // --- Videos. `inAdType` is the reason for one, an RBAdType. A window passes the `offer` that
-  // asks, so that a late answer to it finds out what became of it.
+  // --- Videos. `inAdType` is the reason for one, an RBAdType. Every video is asked for by an
+  // `offer`, so that a late answer to it finds out what became of it. The service answers one at a
+  // time: a request made while another video is owed its answer fails as any video fails.
+
+  // What one request asked for, captured with it: its answer is judged by this, not by the latest.
+  struct VideoAsked {
+    VideoOffer::Ticket ticket;
+    std::string adType;
+    bool isFullScreen = false;
+  };
 
   // One for which the service itself pays nothing. Its answer pays only the showing that asked.
-  void ShowVideo(std::string inAdType, bool inIsFullScreenAd = false,
-                 const VideoOffer* offer = nullptr);
+  void ShowVideo(std::string inAdType, const VideoOffer& offer, bool inIsFullScreenAd = false);
   // One that pays; a plain one in the false mode. What the service paid is always shown.
-  void ShowRBVideo(std::string inAdType, int adType = kPaysRedPacket, bool isForce = false,
-                   const VideoOffer* offer = nullptr);
-  void RequestRBVideo(int adType = kPaysRedPacket, bool isForce = false);
+  void ShowRBVideo(std::string inAdType, const VideoOffer& offer, int adType = kPaysRedPacket,
+                   bool isForce = false);
+  void RequestRBVideo(const VideoAsked& asked, int adType = kPaysRedPacket, bool isForce = false);
   // Draws what a video should pay, by the service's weights.
   int GetAdType() const;
   // The outcome of that draw for a `share` from 0 to 1.
   static int AdTypeAt(const DorvNative::Ads::RewardRateConfig& weights, double share);
-  void AddVideoSuccessPlayCallbackOnce();
+  // Registers the start of the video that `asked` is about to request.
+  void AddVideoSuccessPlayCallbackOnce(const VideoAsked& asked);
 
   void ShowFullScreenVideoAd(std::string fullScreenAdType);
   bool IsTargetFullScreenAdType(std::string_view type) const { return mFullScreenAdType_ == type; }
   void ResetFullScreedVideoAd() { mFullScreenAdType_.clear(); }
 
-  // These three ask about the reason for the latest video.
-  bool IsTargetAd(std::string_view type) const { return mAdType_ == type; }
+  // These three ask about the reason for the video whose start or success is being announced, or
+  // else for the latest video asked for.
+  bool IsTargetAd(std::string_view type) const { return AdType() == type; }
   bool IsRBAd() const;
   bool IsFRBAd() const;
 
@@ -120,7 +129,7 @@ class RBManager {
   // once, so a reward that checks this pays once for each video. The closing of a full-screen video
   // and an install reward raise the same success event, as answers to no offer.
   bool IsAnswerFor(const VideoOffer& offer) const {
-    return answering_ && answering_->IsFrom(offer);
+    return answering_ && answering_->isForOffer && answering_->asked.ticket.IsFrom(offer);
   }
 
   void ResetAdPlayStateRecord(const std::string& type, bool state);
@@ -226,8 +235,14 @@ class RBManager {
   // It is forgotten whole, as on a fresh start.
   void ForgetLastGain();
   int ChooseAdType(int requested) const;
-  // Raises `key` on the cash bus as the answer to the video that `askedBy` asked for, if any.
-  void Announce(const char* key, std::optional<VideoOffer::Ticket> askedBy);
+  // A video whose answer is being announced, and whether it is for the offer that asked.
+  struct Answering {
+    VideoAsked asked;
+    bool isForOffer = false;
+  };
+  // Raises `key` on the cash bus as that answer, or as one to no video.
+  void Announce(const char* key, std::optional<Answering> answering = std::nullopt);
+  const std::string& AdType() const { return answering_ ? answering_->asked.adType : mAdType_; }
   void OnWithdrawn(bool succeeded, const std::string& msg, const Action& callback);
 
   bool mIsInit_ = false;
@@ -239,8 +254,8 @@ class RBManager {
       {E_DensityType::PassLv, 0}, {E_DensityType::Gaming, 0}, {E_DensityType::OpenRB, 0}};
   DorvNative::Ads::RewardRateConfig rewardRateConfig_;
   std::string mAdType_, mFullScreenAdType_;
-  // Who asked for the latest video, and whose video is being announced.
-  std::optional<VideoOffer::Ticket> askedBy_, answering_;
+  // The video whose answer is being announced.
+  std::optional<Answering> answering_;
   // The service keeps only the latest callback.
   std::vector<Action> recordWaiters_;
 };

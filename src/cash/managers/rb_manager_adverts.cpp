@@ -43,74 +43,63 @@ void CountWatchedVideo() {
   FRBManager::I().CheckFRBDecrease();
 }
 
-std::optional<VideoOffer::Ticket> AskedBy(const VideoOffer* offer) {
-  return offer ? std::optional(offer->Ask()) : std::nullopt;
-}
-
-// A video that nobody in particular asked for pays whenever it answers.
-bool Redeem(const std::optional<VideoOffer::Ticket>& askedBy) {
-  return !askedBy || askedBy->Redeem();
-}
-
 }  // namespace
 
-void RBManager::ShowVideo(std::string inAdType, bool inIsFullScreenAd, const VideoOffer* offer) {
+void RBManager::ShowVideo(std::string inAdType, const VideoOffer& offer, bool inIsFullScreenAd) {
   isFullScreenAd = inIsFullScreenAd;
   ToF();
   mAdType_ = std::move(inAdType);
-  askedBy_ = AskedBy(offer);
   SetLoading(true);
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
 
-  const char* success = IsTargetAd(RBAdType::RedBag) ? RBEvents::ADFRBSucc : RBEvents::ADRBSucc;
-  Service().ShowVideoAd(
-      [this, success, askedBy = askedBy_](bool succeeded, const std::string& msg) {
-        if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
-        if (isFullScreenAd) return;
-        // Watched to its end, whatever became of the offer that asked.
-        CountWatchedVideo();
-        if (!Redeem(askedBy)) return;
-        ForgetLastGain();
-        Announce(success, askedBy);
-      });
-  AddVideoSuccessPlayCallbackOnce();
+  const VideoAsked asked{offer.Ask(), mAdType_, inIsFullScreenAd};
+  const char* success = asked.adType == RBAdType::RedBag ? RBEvents::ADFRBSucc : RBEvents::ADRBSucc;
+  AddVideoSuccessPlayCallbackOnce(asked);
+  Service().ShowVideoAd([this, success, asked](bool succeeded, const std::string& msg) {
+    if (!succeeded) return ReportFailure(msg, "广告播放失败，请稍后重试~");
+    if (asked.isFullScreen) return;
+    // Watched to its end, whatever became of the offer that asked.
+    CountWatchedVideo();
+    if (!asked.ticket.Redeem()) return;
+    ForgetLastGain();
+    Announce(success, Answering{asked, true});
+  });
 }
 
-void RBManager::Announce(const char* key, std::optional<VideoOffer::Ticket> askedBy) {
-  const auto before = std::exchange(answering_, std::move(askedBy));
+void RBManager::Announce(const char* key, std::optional<Answering> answering) {
+  const auto before = std::exchange(answering_, std::move(answering));
   AtBoundary([key] { RBEventManager::Dispatcher(key); });
   answering_ = before;
 }
 
 void RBManager::ForgetLastGain() { coinsChangeData.reset(); }
 
-void RBManager::ShowRBVideo(std::string inAdType, int adType, bool isForce,
-                            const VideoOffer* offer) {
-  if (!isOpen) return ShowVideo(std::move(inAdType), false, offer);
+void RBManager::ShowRBVideo(std::string inAdType, const VideoOffer& offer, int adType,
+                            bool isForce) {
+  if (!isOpen) return ShowVideo(std::move(inAdType), offer, false);
   mAdType_ = std::move(inAdType);
-  askedBy_ = AskedBy(offer);
   ToF();
   if (Service().IsBeyondMax()) return CashToast("今日红包已达上限，请明日再来");
   SetLoading(true);
-  RequestRBVideo(adType, isForce);
-  AddVideoSuccessPlayCallbackOnce();
+  RequestRBVideo({offer.Ask(), mAdType_}, adType, isForce);
 }
 
-void RBManager::RequestRBVideo(int adType, bool isForce) {
+void RBManager::RequestRBVideo(const VideoAsked& asked, int adType, bool isForce) {
   Log("*** RequestRBVideo ** adType = {}", isForce ? adType : ChooseAdType(adType));
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
 
   // The service has paid, whatever became of the window that asked; only that window's own
   // showing acts on it.
-  const auto answer = [this, askedBy = askedBy_](bool succeeded, const auto& inCoinChangeData,
-                                                 const std::string& msg) {
+  const auto answer = [this, asked](bool succeeded, const auto& inCoinChangeData,
+                                    const std::string& msg) {
     if (!succeeded) return ReportFailure(msg, kCashQueuedText);
     rbVideoTips = msg;
     CountWatchedVideo();
     coinsChangeData = inCoinChangeData;
-    Announce(RBEvents::ADRBSucc, askedBy && askedBy->Redeem() ? askedBy : std::nullopt);
+    Announce(RBEvents::ADRBSucc, Answering{asked, asked.ticket.Redeem()});
     if (auto offer = Service().GetApkInfo()) mApkInstallInfo = std::move(offer);
   };
+  AddVideoSuccessPlayCallbackOnce(asked);
   // Whatever was chosen, the service is asked for both and decides itself.
   Service().ShowCoinVideoAd(kPaysBoth, answer);
 }
@@ -141,12 +130,12 @@ int RBManager::AdTypeAt(const DorvNative::Ads::RewardRateConfig& weights, double
   return adTypeList.back();
 }
 
-void RBManager::AddVideoSuccessPlayCallbackOnce() {
-  Service().AddVideoSuccessPlayCallbackOnce([this, askedBy = askedBy_] {
+void RBManager::AddVideoSuccessPlayCallbackOnce(const VideoAsked& asked) {
+  Service().AddVideoSuccessPlayCallbackOnce([this, asked] {
     rbVideoTips.clear();
     isNoShowBanner = true;
     SetLoading(false);
-    Announce(RBEvents::ADRB_PlayStart, askedBy && askedBy->IsCurrent() ? askedBy : std::nullopt);
+    Announce(RBEvents::ADRB_PlayStart, Answering{asked, asked.ticket.IsCurrent()});
   });
 }
 
@@ -155,9 +144,9 @@ void RBManager::ShowFullScreenVideoAd(std::string fullScreenAdType) {
   Service().ShowFullScreenVideoAd();
 }
 
-bool RBManager::IsRBAd() const { return std::ranges::count(noRBAdTypeArr, mAdType_) == 0; }
+bool RBManager::IsRBAd() const { return std::ranges::count(noRBAdTypeArr, AdType()) == 0; }
 
-bool RBManager::IsFRBAd() const { return std::ranges::count(fRBAdTypeArr, mAdType_) > 0; }
+bool RBManager::IsFRBAd() const { return std::ranges::count(fRBAdTypeArr, AdType()) > 0; }
 
 void RBManager::ResetAdPlayStateRecord(const std::string& type, bool state) {
   mAdPlayStateRecord[type] = state;

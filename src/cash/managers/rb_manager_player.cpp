@@ -105,7 +105,7 @@ void RBManager::RequestCalendarPermission() { Service().RequestCalendarPermissio
 void RBManager::AppInstallRewardCallback(const CoinsChangeData& data) {
   coinsChangeData = data;
   mAdType_ = RBAdType::InstallApp;
-  Announce(RBEvents::ADRBSucc, std::nullopt);
+  Announce(RBEvents::ADRBSucc);
 }
 
 std::optional<ApkInfoListData> RBManager::GetDLApkInfo() const { return Service().GetDLApkInfo(); }

@@ -18,8 +18,7 @@ void RedBagOffer::PopInWith(const std::string& sound) {
 
 void RedBagOffer::BreakSeal(const std::string& adType, bool isClosing) {
   goPSClickCircleBtn->Need<RBBhvParticle>().Play();
-  RBManager::I().ShowRBVideo(adType, RBSDKWrapper::kPaysRedPacket, false,
-                             isClosing ? nullptr : &offer_);
+  RBManager::I().ShowRBVideo(adType, isClosing ? closingOffer_ : offer_);
 }
 
 bool RedBagOffer::IsOwnVideo() const { return RBManager::I().IsAnswerFor(offer_); }

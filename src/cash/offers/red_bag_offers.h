@@ -22,6 +22,8 @@ class RedBagOffer : public RBPopup {
 
  private:
   VideoOffer offer_;
+  // Never renewed: each video asked as the popup closes pays once, whenever it answers.
+  VideoOffer closingOffer_;
 };
 
 // The offer behind the bubble and behind every so many purchases.

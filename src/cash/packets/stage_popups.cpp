@@ -81,7 +81,7 @@ void UIFRBPassLv::Open() {
 
 void UIFRBPassLv::OnBtnClick(Object& button) {
   if (button.name == "btnClose") Close();
-  if (button.name == "btnAd") RBManager::I().ShowVideo(RBAdType::FRedBag_PassLv, false, &offer_);
+  if (button.name == "btnAd") RBManager::I().ShowVideo(RBAdType::FRedBag_PassLv, offer_);
 }
 
 void UIFRBPassLv::OnVideoStart() {

@@ -19,6 +19,7 @@ constexpr std::array<std::string_view, 2> videoArr{RBAdType::RedBag_Open, RBAdTy
 
 void UIFRBIntelligentForecast::Open(const std::string& fullScreenAdType) {
   mIsFullScreenAd_passLv = fullScreenAdType == RBAdType::FullScreenVideo_PassLv;
+  offer_.Renew();
   PopIn();
   RefreshDesc(fullScreenAdType);
   StopRoutines();
@@ -35,7 +36,7 @@ Routine UIFRBIntelligentForecast::PlayVideo(std::string adType) {
   co_await Seconds(kVideoDelay);
   RBManager& manager = RBManager::I();
   if (std::ranges::count(videoArr, adType) > 0 || manager.isBiggerVideoAdPoint()) {
-    manager.ShowVideo(adType);
+    manager.ShowVideo(adType, offer_);
   } else {
     manager.ShowFullScreenVideoAd(adType);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cash/common/rb_popup.h"
+#include "sdk/video/video_offer.h"
 
 class Text;
 
@@ -18,4 +19,5 @@ class UIFRBIntelligentForecast : public RBPopup {
   Routine PlayVideo(std::string adType);
 
   bool mIsFullScreenAd_passLv = false;
+  VideoOffer offer_;
 };

@@ -47,7 +47,7 @@ void UIGameRedpackge::ClickGetLessCoinBtn() {
 }
 
 void UIGameRedpackge::ClickDoubleGetCoinBtn() {
-  RBManager::I().ShowVideo(RBAdType::RedBag, false, &offer_);
+  RBManager::I().ShowVideo(RBAdType::RedBag, offer_);
 }
 
 void UIGameRedpackge::ADShow_RedBag() {

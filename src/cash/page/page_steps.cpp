@@ -58,16 +58,16 @@ void FetchTiersAndRecords(const Tracked& owner, Action then) {
   });
 }
 
-void WatchCouponVideo(const Tracked& owner, Action onPaid) {
+void WatchCouponVideo(const Tracked& owner, const VideoOffer& offer, Action onPaid) {
   // Shown also when the window that asked has gone, since the service has paid.
-  const auto showReward =
-      [onPaid = WhileAlive(owner, std::move(onPaid))](const CoinsChangeData& answer) mutable {
-        LogCouponVideo(true, json::Write(answer));
-        if (!UIManager::HasInstance()) return;
-        UIManager::Instance().OpenWindow<UIGetRp>()->Init(answer);
-        onPaid();
-      };
-  WatchCoinVideo(owner, kCouponVideo, kRedPacketQueuedText, showReward,
+  const auto showReward = [onPaid = WhileAlive(owner, std::move(onPaid))](
+                              const CoinsChangeData& answer, bool isForOffer) mutable {
+    LogCouponVideo(true, json::Write(answer));
+    if (!UIManager::HasInstance()) return;
+    UIManager::Instance().OpenWindow<UIGetRp>()->Init(answer);
+    if (isForOffer) onPaid();
+  };
+  WatchCoinVideo(owner, offer, kCouponVideo, kRedPacketQueuedText, showReward,
                  [] { LogCouponVideo(false, ""); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "cash/common/service.h"
 #include "cash/page/page_rules.h"
+#include "sdk/video/video_offer.h"
 
 namespace page {
 
@@ -16,8 +17,8 @@ std::vector<Record>& KeptRecords();
 void FetchTiersAndRecords(const Tracked& owner, Action then);
 
 // A video that pays coins. The reward window shows them also after `owner` has gone; `onPaid`
-// runs once it does, and only while `owner` lives.
-void WatchCouponVideo(const Tracked& owner, Action onPaid);
+// runs once it does, only while `owner` lives and the showing of `offer` that asked lasts.
+void WatchCouponVideo(const Tracked& owner, const VideoOffer& offer, Action onPaid);
 // Counts a coupon video in the saved game.
 void CountCouponVideo();
 

@@ -58,7 +58,7 @@ void UIAdsTips::Show(bool isEnough) {
 }
 
 void UIAdsTips::ClickAdsBtn() {
-  WatchCouponVideo(*this, [this] {
+  WatchCouponVideo(*this, offer_, [this] {
     RefreshUI();
     ReloadPage();
   });

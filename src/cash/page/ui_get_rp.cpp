@@ -28,6 +28,7 @@ int UIGetRp::GetRPNum() {
 }
 
 void UIGetRp::Init(const DorvNative::Ads::CoinsChangeData& answer) {
+  offer_.Renew();
   PopInFront(object());
   data = answer;
   CountUp(realNum, data.number);
@@ -70,7 +71,7 @@ void UIGetRp::ClickGetBtn() {
   Close();
 }
 
-void UIGetRp::ClickDoubleGetBtn() { WatchCouponVideo(*this, CountCouponVideo); }
+void UIGetRp::ClickDoubleGetBtn() { WatchCouponVideo(*this, offer_, CountCouponVideo); }
 
 void UIGetRp::Close() {
   rpNum = realNum = 0;

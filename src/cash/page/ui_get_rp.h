@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "sdk/ads/records.h"
+#include "sdk/video/video_offer.h"
 
 class CanvasGroup;
 class Text;
@@ -35,4 +36,5 @@ class UIGetRp : public Component {
   bool isHaveCash = false;
   int rpNum = 0, realNum = 0;
   DorvNative::Ads::CoinsChangeData data;
+  VideoOffer offer_;
 };

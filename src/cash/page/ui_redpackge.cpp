@@ -23,6 +23,7 @@ void UIRedpackge::OnEnable() {
 }
 
 void UIRedpackge::Init() {
+  offer_.Renew();
   SwapBannerForNativeAd();
   PopInFront(object());
   PlayCashSound("qomrel");
@@ -36,7 +37,7 @@ Routine UIRedpackge::RevealCloseButton() {
   FadeIn(*closeBtn, kCloseButtonFade);
 }
 
-void UIRedpackge::ClickOpenRedPackge() { WatchCouponVideo(*this, CountCouponVideo); }
+void UIRedpackge::ClickOpenRedPackge() { WatchCouponVideo(*this, offer_, CountCouponVideo); }
 
 void UIRedpackge::ClickCloseBtn() {
   Close();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "sdk/video/video_offer.h"
 
 class UIPopAnimate;
 
@@ -19,4 +20,5 @@ class UIRedpackge : public Component {
   void OnEnable() override;
 
   Routine RevealCloseButton();
+  VideoOffer offer_;
 };

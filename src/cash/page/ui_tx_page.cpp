@@ -143,7 +143,7 @@ void UITXPage::ClickCashItem(int index) {
 // --- Earning and withdrawing
 
 void UITXPage::ClickAdsBtn() {
-  WatchCouponVideo(*this, [this] { Reload(); });
+  WatchCouponVideo(*this, offer_, [this] { Reload(); });
 }
 
 void UITXPage::ClickTxBtn() {

@@ -18,6 +18,7 @@ void UISignFRBServer::OnEnable() {
 }
 
 void UISignFRBServer::Open() {
+  offer_.Renew();
   PopInFront(object());
   OnSignDataDirty();
 }
@@ -60,7 +61,7 @@ UISignItemFRBServer* UISignFRBServer::RefreshItem(Object& row, int index) {
 
 void UISignFRBServer::OnBtnClick(Object& button) {
   if (button.name == "btnBack") Close();
-  if (button.name == "btnAd") RBManager::I().ShowRBVideo(RBAdType::RedBag_Sign);
+  if (button.name == "btnAd") RBManager::I().ShowRBVideo(RBAdType::RedBag_Sign, offer_);
   if (button.name != "btnSign") return;
   if (VideosMissing() > 0) {
     return CashToast(fmt::format("还需观看{}次广告才能签到", VideosMissing()));

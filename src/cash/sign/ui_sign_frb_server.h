@@ -4,6 +4,7 @@
 #include "cash/common/button_panel.h"
 #include "framework/tools/capped.h"
 #include "sdk/ads/records.h"
+#include "sdk/video/video_offer.h"
 
 class RecycledList;
 class Text;
@@ -37,6 +38,7 @@ class UISignFRBServer : public ButtonPanel {
   std::vector<DorvNative::Ads::SignTaskItemData> mSignItemList;
   bool isSignToday = false;
   bool isFirst = true;
+  VideoOffer offer_;
 };
 
 class UISignItemFRBServer : public ButtonPanel {

@@ -9,6 +9,7 @@
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
 #include "cash/stages/frb_data_manager.h"
+#include "cash/withdraw/ui_rb_withdraw_cash.h"
 #include "cash/withdraw/ui_rb_withdraw_cash_tip.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
@@ -148,7 +149,8 @@ void UIFWithdrawCashRoot::BtnAd() {
   if (const std::optional<withdraw::Item> item = GetSelectWithDrawData()) {
     RBCtrl::I().selectValue = static_cast<float>(item->amount);
   }
-  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, RBSDKWrapper::kPaysRedPacket, true);
+  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, UIRBWithdrawCash::WithdrawalOffer(offer_),
+                             RBSDKWrapper::kPaysRedPacket, true);
 }
 
 void UIFWithdrawCashRoot::OnBtnClick(Object& button) {

@@ -126,10 +126,10 @@ void UIRBWithdrawCash::RefreshFalseList() {
   uIFWithdrawCashRoot->RefreshList(FRBManagerServer::I().withDrawMissionData.amountList);
 }
 
-const VideoOffer* UIRBWithdrawCash::WithdrawalOffer() {
+const VideoOffer& UIRBWithdrawCash::WithdrawalOffer(const VideoOffer& otherwise) {
   UIManager& windows = UIManager::Instance();
-  if (!windows.IsWindowOpen<UIRBWithdrawCash>()) return nullptr;
-  return &windows.GetWindow<UIRBWithdrawCash>()->offer_;
+  if (!windows.IsWindowOpen<UIRBWithdrawCash>()) return otherwise;
+  return windows.GetWindow<UIRBWithdrawCash>()->offer_;
 }
 
 void UIRBWithdrawCash::ADShow_RedBag() {

@@ -30,8 +30,9 @@ class UIRBWithdrawCash : public Component {
   void RefreshFalseList();
   // After any video: a withdrawal video starts its withdrawal.
   void ADShow_RedBag();
-  // What a withdrawal video asked for now belongs to: this opening of the window, when it is open.
-  static const VideoOffer* WithdrawalOffer();
+  // What a withdrawal video asked for now belongs to: this opening of the window while it is open,
+  // else `otherwise`.
+  static const VideoOffer& WithdrawalOffer(const VideoOffer& otherwise);
 
   // The panels show the level and the content themselves.
   void RefreshRoleLv() {}

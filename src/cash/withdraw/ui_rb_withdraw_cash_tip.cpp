@@ -30,6 +30,7 @@ void UIRBWithdrawCashTip::Retarget(bool trueFlavour, int cents) {
 }
 
 void UIRBWithdrawCashTip::Open() {
+  offer_.Renew();
   PopIn();
   RefreshMsgTip();
 }
@@ -56,14 +57,12 @@ void UIRBWithdrawCashTip::RefreshMsgTip() {
 
 void UIRBWithdrawCashTip::BtnAd() {
   RBManager& manager = RBManager::I();
-  const VideoOffer* withdrawal = UIRBWithdrawCash::WithdrawalOffer();
-  if (isTrue && !IsBalanceShort()) {
-    return manager.ShowVideo(RBAdType::RedBagWithdraw, false, withdrawal);
-  }
+  const VideoOffer& withdrawal = UIRBWithdrawCash::WithdrawalOffer(offer_);
+  if (isTrue && !IsBalanceShort()) return manager.ShowVideo(RBAdType::RedBagWithdraw, withdrawal);
   if (!isTrue && FRBManager::I().HasEarnedSpecialWithdrawal(coin)) {
-    return manager.ShowVideo(RBAdType::FRedBagWithdraw, false, withdrawal);
+    return manager.ShowVideo(RBAdType::FRedBagWithdraw, withdrawal);
   }
-  manager.ShowRBVideo(RBAdType::WithDrawTip_AdGain, RBSDKWrapper::kPaysRedPacket, !isTrue);
+  manager.ShowRBVideo(RBAdType::WithDrawTip_AdGain, offer_, RBSDKWrapper::kPaysRedPacket, !isTrue);
 }
 
 void UIRBWithdrawCashTip::OnBtnClick(Object& button) {

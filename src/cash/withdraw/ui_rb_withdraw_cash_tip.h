@@ -3,6 +3,7 @@
 
 #include "cash/common/rb_popup.h"
 #include "cash/withdraw/withdraw_rules.h"
+#include "sdk/video/video_offer.h"
 
 class Text;
 
@@ -32,4 +33,5 @@ class UIRBWithdrawCashTip : public RBPopup {
   void OnEnable() override;
 
   bool IsBalanceShort() const;
+  VideoOffer offer_;
 };

@@ -27,9 +27,9 @@ void WithdrawPanel::ShowRows(int count) {
 
 void WithdrawPanel::RefreshAdButton() { adBtn->SetActive(RBManager::I().GetDirectNum()); }
 
-bool WithdrawPanel::CarryOut(const withdraw::Verdict& verdict, const char* adType) {
+bool WithdrawPanel::CarryOut(const withdraw::Verdict& verdict, const char* adType) const {
   if (verdict.step == withdraw::Verdict::kVideo) {
-    RBManager::I().ShowVideo(adType, false, UIRBWithdrawCash::WithdrawalOffer());
+    RBManager::I().ShowVideo(adType, UIRBWithdrawCash::WithdrawalOffer(offer_));
   }
   if (verdict.step == withdraw::Verdict::kToast) CashToast(verdict.toast);
   return verdict.step != withdraw::Verdict::kTipDialog;
@@ -50,5 +50,5 @@ void TrueWithdrawPanel::CheckRefreshWithdrawCashTip(int cents) {
 
 void TrueWithdrawPanel::BtnAd() {
   Log("BtnAd");
-  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain);
+  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, UIRBWithdrawCash::WithdrawalOffer(offer_));
 }

@@ -6,6 +6,7 @@
 
 #include "cash/common/button_panel.h"
 #include "cash/withdraw/withdraw_rows.h"
+#include "sdk/video/video_offer.h"
 
 class UIRollNumber;
 
@@ -27,7 +28,9 @@ class WithdrawPanel : public ButtonPanel {
   void RefreshAdButton();
   // Plays the withdrawal video of that advert type, or shows the toast. False when it is for the
   // tip dialog to answer.
-  static bool CarryOut(const withdraw::Verdict& verdict, const char* adType);
+  bool CarryOut(const withdraw::Verdict& verdict, const char* adType) const;
+  // For the videos asked while the withdrawal window is closed.
+  VideoOffer offer_;
 };
 
 // A panel of the true red bag.

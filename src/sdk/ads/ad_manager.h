@@ -27,9 +27,10 @@ template <class Answer>
 using AnswerCallback = std::function<void(const Answer&)>;
 
 // Each kind of request has one pending callback, which the next request of that kind replaces. It
-// hears one answer, or every later answer where it says "kept"; a rewarded video's hears those that
-// come while another video is still owed one. A request that the service never answers never calls
-// back. Listeners add up. Any callback may be null.
+// hears one answer, or every later answer where it says "kept". Rewarded videos differ: one is owed
+// an answer at a time, and a video request made meanwhile fails at once with kVideoNotReadyText,
+// in a later frame. A request that the service never answers never calls back. Listeners add up.
+// Any callback may be null.
 class IRPAdManager {
  public:
   virtual ~IRPAdManager() = default;
@@ -58,7 +59,7 @@ class IRPAdManager {
   virtual void ShowVideoAd(ResultCallback callback) = 0;
   virtual void ShowCoinVideoAd(int adType, CoinVideoCallback callback) = 0;
   virtual void ShowMoneyVideoAd(MoneyCallback callback) = 0;
-  // Hears the next video start.
+  // Hears the start of the video that the next video request asks for; registered before it.
   virtual void AddVideoSuccessPlayCallbackOnce(Action callback) = 0;
   virtual void ShowFullScreenVideoAd() = 0;
   virtual void AddFullScreenVideoClosed(Action fullScreenVideoClosed) = 0;

@@ -5,7 +5,7 @@
 #include "framework/singletons/component_singleton.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/manager_support.h"
-#include "sdk/ads/video_waits.h"
+#include "sdk/ads/owed_video.h"
 #include "sdk/bridge/bvo_hb.h"
 
 namespace DorvNative::Ads {
@@ -39,10 +39,12 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   void ShowVideoAd(ResultCallback callback) override;
   void ShowCoinVideoAd(int adType, CoinVideoCallback callback) override;
   void ShowMoneyVideoAd(MoneyCallback callback) override;
+  // For the next video request.
   void AddVideoSuccessPlayCallbackOnce(Action callback) override {
-    onVideoStartCallback = callback;
+    video_.NextStart(std::move(callback));
   }
-  void ShowFullScreenVideoAd() override { BvoHB::ShowFullScreenVideoAd(); }
+  // Skipped while a rewarded video is owed an answer.
+  void ShowFullScreenVideoAd() override;
   void AddFullScreenVideoClosed(Action call) override { onFullScreenVideoClosed.Add(call); }
   bool IsBeyondMax() override { return BvoHB::IsBeyondMax(); }
   int GetContinueNum() override { return BvoHB::GetContinueNum(); }
@@ -184,16 +186,18 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   // True when the change was a coin video that paid.
   bool RouteCoins(const CoinsChangeData& coins);
 
+  // Tells a refused video request, in a later frame as any answer.
+  template <class Callback, class... Args>
+  static void Refuse(Callback callback, const Args&... failure);
+
   // One-shot: emptied by the first answer.
-  MoneyCallback onMoneyVideoCallback;  // Hears the failure too.
   MoneyCallback onGetRedpacket;
   AnswerCallback<CoinsChangeData> onTaskRewardCallback;
   CoinsCallback onReceiveAllYesterdayCallback;
-  Action onVideoStartCallback;
   AnswerCallback<TxRecordMissionData> onTxRecordCallback;
 
-  // Forgotten once no video asked for is owed an answer.
-  VideoWaits videos_;
+  // One rewarded video at a time.
+  OwedVideo video_;
 
   // Kept until the next request replaces them.
   LoginCallback onWxLoginCallBack;

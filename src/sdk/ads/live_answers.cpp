@@ -46,23 +46,24 @@ void BVOGetHBManager::HearAccount(BVO::AnswerSlots& slots) {
 
 void BVOGetHBManager::HearVideos(BVO::AnswerSlots& slots) {
   slots.VideoStartCallback = WhileAlive(*this, [this] {
-    if (onVideoStartCallback) Log("视频播放回调 onVideoStartCallback");
-    CallOnce(onVideoStartCallback);
+    if (video_.Started()) Log("视频播放回调 onVideoStartCallback");
   });
-  slots.VideoSuccessCallback = WhileAlive(*this, [this] { videos_.Watched(); });
+  slots.VideoSuccessCallback = WhileAlive(*this, [this] { video_.Watched(); });
   slots.VideoErrorCallback =
-      WhileAlive(*this, [this](const std::string& message) { videos_.Failed(message); });
+      WhileAlive(*this, [this](const std::string& message) { video_.Failed(message); });
 }
 
 void BVOGetHBManager::HearBalances(BVO::AnswerSlots& slots) {
   slots.MoneyChanged = WhileAlive(*this, [this](double current, double total, bool fromVideo) {
     const MoneyChangeData change(current, total);
-    if (fromVideo) videos_.MoneyPaid();
-    CallOnce(fromVideo ? onMoneyVideoCallback : onGetRedpacket, true, change);
+    if (fromVideo) {
+      video_.MoneyPaid(change);
+    } else {
+      CallOnce(onGetRedpacket, true, change);
+    }
     onAnyMoneyChanged(change.money, change.total);
   });
-  slots.NoMoneyCallback =
-      WhileAlive(*this, [this] { CallOnce(onMoneyVideoCallback, false, std::nullopt); });
+  slots.NoMoneyCallback = WhileAlive(*this, [this] { video_.Failed(""); });
   slots.CoinsChanged = WhileAlive(*this, [this](const std::string& text) { OnCoinsChanged(text); });
   slots.RedPacketChanged = WhileAlive(*this, [this](const std::string& text) {
     Log("服务器返回数据：RedPacketChanged: data = {}", text);
@@ -95,7 +96,7 @@ void BVOGetHBManager::OnCoinsChanged(const std::string& text) {
 bool BVOGetHBManager::RouteCoins(const CoinsChangeData& coins) {
   using enum CoinsChangeData::Cause;
   if (coins.actionType == kCoinVideo || (coins.actionType == kAppInstall && coins.isMulti)) {
-    videos_.Paid(coins);
+    video_.Paid(coins);
     return coins.number > 0;
   }
   switch (coins.actionType) {

@@ -1,6 +1,7 @@
 // The live ad manager's requests. An answer never runs before the next frame, so it finds the
 // callback in place whether that is stored before the Java call or after it.
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "sdk/ads/answer_text.h"
 #include "sdk/ads/live_ad_manager.h"
@@ -78,21 +79,37 @@ bool BVOGetHBManager::CheckAntiAddiction(int& hasPlayTimeHour) {
 
 // --- Adverts
 
+template <class Callback, class... Args>
+void BVOGetHBManager::Refuse(Callback callback, const Args&... failure) {
+  Log("视频请求被拒绝: 上一个视频尚未回应");
+  if (!callback) return;
+  BVO::Loom::QueueOnMainThread(
+      [callback = std::move(callback), failure...] { callback(false, failure...); });
+}
+
 void BVOGetHBManager::ShowVideoAd(ResultCallback callback) {
-  videos_.AskPlain(std::move(callback));
+  if (!video_.AskPlain(callback, RealTime())) {
+    return Refuse(std::move(callback), kVideoNotReadyText);
+  }
   BvoHB::PlayVideoAd(kPlainVideoReward);
 }
 
 void BVOGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
-  videos_.AskCoins(std::move(callback));
+  if (!video_.AskCoins(callback, RealTime())) {
+    return Refuse(std::move(callback), std::nullopt, kVideoNotReadyText);
+  }
   Log("是否到达最大视频次数{}", BoolText(IsBeyondMax()));
   BvoHB::PlayVideoAd(adType, CurrentEntrance());
 }
 
 void BVOGetHBManager::ShowMoneyVideoAd(MoneyCallback callback) {
-  onMoneyVideoCallback = std::move(callback);
-  videos_.AskMoney();
+  if (!video_.AskMoney(callback, RealTime())) return Refuse(std::move(callback), std::nullopt);
   BvoHB::GetReward(kMoneyVideoReward, kAnywhere, "first");
+}
+
+void BVOGetHBManager::ShowFullScreenVideoAd() {
+  if (video_.IsOwed(RealTime())) return Log("全屏视频跳过: 一个奖励视频尚未回应");
+  BvoHB::ShowFullScreenVideoAd();
 }
 
 void BVOGetHBManager::ShowHbNativeAd(int dp) {

@@ -12,11 +12,16 @@ namespace {
 
 // Opens the overlay, and returns the step that takes it away again after a failure.
 auto BeginWait(std::string failureText) {
-  UIManager::Instance().OpenWindow<UIADSLoad>()->Init();
-  return [failureText = std::move(failureText)](const std::string& message) {
+  const Handle<UIADSLoad> overlay = UIManager::Instance().OpenWindow<UIADSLoad>();
+  overlay->Init();
+  return [failureText = std::move(failureText), overlay,
+          showing = overlay->showing](const std::string& message) {
     GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, message.empty() ? failureText : message);
-    // Opened again, so that "VideoSucces" is raised even when the first overlay has gone. The
-    // scene may have changed while the service was thinking.
+    // An overlay that has given up, or covers another request now, is left alone: "VideoSucces"
+    // closes other windows. One that went with its scene, while the service was thinking, is
+    // opened again so that the new scene hears it.
+    if (overlay && overlay->showing != showing) return;
+    if (overlay && !overlay->object().IsActive()) return;
     if (UIManager::HasInstance()) UIManager::Instance().OpenWindow<UIADSLoad>()->VideoStart();
   };
 }
@@ -34,14 +39,16 @@ void WatchVideo(const Tracked& owner, const VideoOffer& offer, std::string failu
       });
 }
 
-void WatchCoinVideo(const Tracked& owner, int adType, std::string failureText,
-                    std::function<void(const CoinsChangeData&)> onPaid, Action onFailed) {
+void WatchCoinVideo(const Tracked& owner, const VideoOffer& offer, int adType,
+                    std::string failureText,
+                    std::function<void(const CoinsChangeData&, bool isForOffer)> onPaid,
+                    Action onFailed) {
   RPAdManagerWrapper::Instance().ShowCoinVideoAd(
       adType, [fail = BeginWait(std::move(failureText)), owner = Handle<const Tracked>(owner),
-               onPaid = std::move(onPaid), onFailed = std::move(onFailed)](
+               ticket = offer.Ask(), onPaid = std::move(onPaid), onFailed = std::move(onFailed)](
                   bool succeeded, const std::optional<CoinsChangeData>& change,
                   const std::string& message) {
-        if (succeeded) return CallIfSet(onPaid, *change);
+        if (succeeded) return CallIfSet(onPaid, *change, ticket.Redeem());
         if (owner && onFailed) onFailed();
         fail(message);
       });

@@ -15,7 +15,6 @@ class VideoOffer {
   // Binds the answer to a video to the showing that asked for it.
   class Ticket {
    public:
-    Ticket() = default;
     // The showing that asked lasts.
     bool IsCurrent() const {
       const std::shared_ptr<std::uint64_t> showing = showing_.lock();

@@ -43,7 +43,8 @@ TEST_F(PopupPartsTest, TheFirstPopupTakesTheAdvertSpaceAndTheLastGivesItBack) {
 TEST_F(PopupPartsTest, TheBannerStaysAwayAfterAVideo) {
   UIAlertOpen& popup = NewPopup();
   popup.Open();
-  RBManager::I().ShowVideo(RBAdType::BuyProp);
+  const VideoOffer offer;
+  RBManager::I().ShowVideo(RBAdType::BuyProp, offer);
   Wait(kVideoTime);
   Calls();
   popup.Close();

@@ -20,10 +20,12 @@ using testing::IsEmpty;
 class ControllersTest : public EconomyTest {
  protected:
   void WatchRedBagVideo() {
-    RBManager::I().ShowRBVideo(RBAdType::RedBag_Open);
+    RBManager::I().ShowRBVideo(RBAdType::RedBag_Open, offer);
     EXPECT_TRUE(IsOpen("UIAdLoadingTip"));
     Wait(kVideoTime);
   }
+
+  const VideoOffer offer;
 };
 
 TEST_F(ControllersTest, AVideoPaysInEitherModeAndTheCoinsReachTheBalances) {
@@ -57,7 +59,7 @@ TEST_F(ControllersTest, AVideoThatGoesWrongLeavesOnlyAToast) {
                         {"skip", 1.5, "看完视频才能领取奖励哦"},
                         {"silent", 30.5, "红包排队中，请稍后重新尝试~"}}) {
     Service("video", c.video);
-    RBManager::I().ShowRBVideo(RBAdType::RedBag_Open);
+    RBManager::I().ShowRBVideo(RBAdType::RedBag_Open, offer);
     Wait(c.seconds);
     EXPECT_THAT(Toasts(), ElementsAre(c.toast));
     EXPECT_FALSE(IsOpen("UIAdLoadingTip") || IsOpen("UIRBGainRedBag")) << c.video;
@@ -77,7 +79,7 @@ TEST_F(ControllersTest, EveryVideoOfADayReachesTheBalancesAndThenTheNextIsRefuse
   ExpectBalancesOfTheLedger();
 
   Calls();
-  RBManager::I().ShowRBVideo(RBAdType::RedBag_Open);
+  RBManager::I().ShowRBVideo(RBAdType::RedBag_Open, offer);
   Frames();
   EXPECT_THAT(Toasts(), ElementsAre("今日红包已达上限，请明日再来"));
   EXPECT_THAT(CallsOf({"playRewardedVideo"}), IsEmpty());

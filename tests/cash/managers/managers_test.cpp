@@ -104,8 +104,9 @@ TEST_F(ManagersTest, ABadDensityStopsTheRefresh) {
 TEST_F(ManagersTest, APlainVideoIsAnnouncedByItsReason) {
   Enter();
   const EventCount usual(RBEvents::ADRBSucc), merge(RBEvents::ADFRBSucc);
+  const VideoOffer offer;
   const auto countsAfter = [&](const char* reason, bool isFullScreen) {
-    Manager().ShowVideo(reason, isFullScreen);
+    Manager().ShowVideo(reason, offer, isFullScreen);
     Wait(kVideoTime);
     return std::vector{usual.heard, merge.heard, FRBDataManager::I().adNum_special()};
   };

@@ -1,6 +1,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "framework/events/rb_event_manager.h"
+#include "sdk/ads/owed_video.h"
 #include "sdk/keys/rb_ad_type.h"
 #include "sdk/keys/rb_events.h"
 #include "sdk/sdk_test.h"
@@ -69,16 +70,15 @@ TEST_F(LiveAdManagerTest, RoutesACoinChangeByItsCauseAndLeavesTheClipboardAlone)
     Frames();
     EXPECT_EQ(TakeHeard(), expected) << text;
     EXPECT_EQ(Device::Current().clipboard, "客服QQ社群号：000123456") << text;
+    // A video that this change did not answer is owed still: it fails, so that the next may ask.
+    ListenerOf("IVideoAdListener").Call("onError", "");
+    Frames();
+    TakeHeard();
   }
 }
 
-TEST_F(LiveAdManagerTest, AOneShotCallbackIsReplacedAndHearsOneAnswer) {
+TEST_F(LiveAdManagerTest, AMoneyVideoHearsOneAnswer) {
   simulator::Set("video", "error");
-  Ads().ShowVideoAd(Hear("first"));
-  Ads().ShowVideoAd(Hear("second"));
-  Wait(kAnswerTime);
-  EXPECT_THAT(TakeHeard(), ElementsAre("second failed"));
-
   Ads().ShowMoneyVideoAd(Hear("money"));
   Wait(kAnswerTime);
   ListenerOf("IMoneyChangedListener").Call("onMoneyChanged", 1.0, 2.0, true);
@@ -110,41 +110,107 @@ TEST_F(LiveAdManagerTest, AVideoErrorDoesNotFailTheCoinVideoThatItsCallbackAsksF
   EXPECT_THAT(heard, ElementsAre("coins ok"));
 }
 
-// Answers name no request, and an earlier video may answer after a later one was asked: its
-// answer must not take away the later video's own.
-TEST_F(LiveAdManagerTest, TheLatestVideoHearsItsOwnAnswerAfterAnEarlierVideosLateOne) {
+// Answers name no request, so one video is owed an answer at a time: every answer belongs to it,
+// and a video asked for meanwhile is refused.
+TEST_F(LiveAdManagerTest, OneVideoIsOwedAnAnswerAtATimeAndEachAnswerPaysOnlyIt) {
   simulator::Set("video", "silent");
   const std::pair<Texts, Texts> cases[] = {
-      {{"coins A", "coins B", "error", "paid"}, {"B failed", "B ok"}},
-      {{"coins A", "coins B", "paid", "paid"}, {"B ok", "B ok"}},
-      {{"coins A", "coins B", "error", "error"}, {"B failed"}},
-      {{"plain A", "coins B", "error", "paid"}, {"A failed", "B failed", "B ok"}},
-      {{"plain A", "plain B", "watched", "watched"}, {"B ok", "B ok"}},
-      {{"plain A", "coins B", "watched", "paid"}, {"A ok", "B ok"}},
-      // One answer for each video asked for, and no more.
-      {{"coins A", "paid", "paid", "error"}, {"A ok"}},
+      {{"coins A", "coins B", "paid", "paid"}, {"B failed", "A ok"}},
+      {{"plain A", "plain B", "watched", "watched"}, {"B failed", "A ok"}},
+      {{"plain A", "coins B", "error", "paid"}, {"B failed", "A failed"}},
+      {{"money M", "coins B", "error", "paid", "money paid"}, {"B failed", "M failed"}},
+      {{"coins A", "money M", "plain P", "paid"}, {"M failed", "P failed", "A ok"}},
+      // Once it has its answer, the next may ask.
       {{"coins A", "error", "coins B", "paid"}, {"A failed", "B ok"}},
-      // A money video is owed an answer too, and fails as the others do.
-      {{"coins A", "coins B", "money M", "error", "paid", "paid"}, {"B failed", "B ok", "B ok"}},
-      // A video that never answers holds up nothing.
-      {{"coins A", "coins B", "paid", "coins C", "paid"}, {"B ok", "C ok"}},
+      {{"money M", "money paid", "plain P", "watched"}, {"M ok", "P ok"}},
+      // An answer of another kind answers no request.
+      {{"plain A", "paid", "money paid", "watched"}, {"A ok"}},
+      // A start reaches the callback registered for that request, once; a refused one drops its
+      // own.
+      {{"start A", "plain A", "start B", "plain B", "started", "started"},
+       {"B failed", "A started"}},
+      {{"start A", "plain A", "started", "watched", "started"}, {"A started", "A ok"}},
   };
   for (const auto& [steps, expected] : cases) {
     for (const std::string& step : steps) {
-      if (step.starts_with("coins ")) Ads().ShowCoinVideoAd(1, Hear(step.substr(6)));
-      if (step.starts_with("plain ")) Ads().ShowVideoAd(Hear(step.substr(6)));
-      if (step.starts_with("money ")) Ads().ShowMoneyVideoAd(Hear(step.substr(6)));
+      const std::string name = step.substr(step.find(' ') + 1);
+      const size_t before = heard.size();
+      if (step.starts_with("coins ")) Ads().ShowCoinVideoAd(1, Hear(name));
+      if (step.starts_with("plain ")) Ads().ShowVideoAd(Hear(name));
+      if (step.starts_with("money ") && step != "money paid") Ads().ShowMoneyVideoAd(Hear(name));
+      if (step.starts_with("start "))
+        Ads().AddVideoSuccessPlayCallbackOnce(Note(name + " started"));
+      // A refusal is told after the request returns, as every answer is.
+      EXPECT_EQ(heard.size(), before) << step;
       if (step == "error") ListenerOf("IVideoAdListener").Call("onError", "skipped");
       if (step == "watched") ListenerOf("IVideoAdListener").Call("onSuccess");
+      if (step == "started") ListenerOf("IVideoAdListener").Call("onStart");
       if (step == "paid") SendCoinChange(R"({"coinsReward":{"actionType":1,"number":5}})");
+      if (step == "money paid") {
+        ListenerOf("IMoneyChangedListener").Call("onMoneyChanged", 1.0, 2.0, true);
+      }
       Frames();
     }
     EXPECT_EQ(TakeHeard(), expected) << testing::PrintToString(steps);
-    // What is left waiting hears no further row.
     RestartWithSimulator();
     Ads().Init(true);
     simulator::Set("video", "silent");
   }
+}
+
+TEST_F(LiveAdManagerTest, ARefusedVideoIsToldWhyAndCostsNoJavaCall) {
+  simulator::Set("video", "silent");
+  Ads().ShowVideoAd(nullptr);
+  TakeCalls();
+  std::optional<std::string> plain, coins;
+  Ads().ShowVideoAd([&](bool, const std::string& message) { plain = message; });
+  Ads().ShowCoinVideoAd(1, [&](bool, const auto& change, const std::string& message) {
+    EXPECT_FALSE(change);
+    coins = message;
+  });
+  Ads().ShowMoneyVideoAd(nullptr);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  Frames();
+  EXPECT_EQ(plain, kVideoNotReadyText);
+  EXPECT_EQ(coins, kVideoNotReadyText);
+}
+
+TEST_F(LiveAdManagerTest, AFullScreenVideoIsSkippedWhileARewardedVideoIsOwedItsAnswer) {
+  Ads().AddFullScreenVideoClosed(Note("closed"));
+  Ads().ShowCoinVideoAd(1, Hear("coins"));
+  TakeCalls();
+  Ads().ShowFullScreenVideoAd();
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  Wait(kVideoTime);
+  EXPECT_THAT(TakeHeard(), ElementsAre("coins ok"));
+
+  Ads().ShowFullScreenVideoAd();
+  EXPECT_THAT(TakeCalls(), ElementsAre("closeEvent()"));
+  Wait(kVideoTime);
+  EXPECT_THAT(TakeHeard(), ElementsAre("closed"));
+}
+
+// A video that the service never answers would refuse every later one.
+TEST_F(LiveAdManagerTest, AVideoThatIsNeverAnsweredIsGivenUpAfterMinutes) {
+  simulator::Set("video", "silent");
+  Ads().AddVideoSuccessPlayCallbackOnce(Note("A started"));
+  Ads().ShowVideoAd(Hear("A"));
+  Wait(OwedVideo::kGiveUpSeconds - 1);
+  Ads().ShowVideoAd(Hear("B"));
+  Frames();
+  EXPECT_THAT(TakeHeard(), ElementsAre("B failed"));
+  Ads().ShowFullScreenVideoAd();
+  EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains("closeEvent()")));
+
+  Wait(1);
+  Ads().ShowFullScreenVideoAd();
+  EXPECT_THAT(TakeCalls(), testing::Contains("closeEvent()"));
+  Ads().ShowVideoAd(Hear("C"));
+  EXPECT_THAT(TakeCalls(), testing::Contains("playRewardedVideo(0)"));
+  ListenerOf("IVideoAdListener").Call("onStart");
+  ListenerOf("IVideoAdListener").Call("onSuccess");
+  Frames();
+  EXPECT_THAT(TakeHeard(), ElementsAre("C ok"));
 }
 
 TEST_F(LiveAdManagerTest, AKeptCallbackHearsEveryLaterAnswer) {
@@ -247,6 +313,7 @@ TEST_F(LiveAdManagerTest, UnreadableAnswersAreReportedAndDroppedAndTheRestOfTheF
 }
 
 TEST_F(LiveAdManagerTest, TheCoinVideosEntranceFollowsTheAdvertType) {
+  simulator::Set("video", "error");
   Ads().ShowCoinVideoAd(1, nullptr);
   EXPECT_THAT(TakeCalls(), ElementsAre("isBeyondMax()", "playRewardedVideo(1, 0)"));
 
@@ -254,6 +321,7 @@ TEST_F(LiveAdManagerTest, TheCoinVideosEntranceFollowsTheAdvertType) {
        std::map<std::string, std::string>{{"RB_WithDraw_AdGain", "playRewardedVideo(3, 2)"},
                                           {"RedBagGain_Double", "playRewardedVideo(3, 1)"},
                                           {"RedBag", "playRewardedVideo(3, 0)"}}) {
+    Wait(kAnswerTime);
     AdTypeQuery::Instance().isTargetAd = [type = current](std::string_view asked) {
       return asked == type;
     };

@@ -48,7 +48,8 @@ TEST_F(RewardedVideoTest, AFailureToastsTheServicesReasonOrElseTheCallersText) {
   EXPECT_FALSE(IsOverlayUp());
 
   WatchCoinVideo(
-      owner, 1, "fixed", [&](const auto&) { heard.push_back("paid"); }, Note("failed"));
+      owner, offer, 1, "fixed", [&](const auto&, bool) { heard.push_back("paid"); },
+      Note("failed"));
   ListenerOf("IVideoAdListener").Call("onError", "");
   Frames();
   EXPECT_THAT(TakeHeard(), ElementsAre("failed", "fixed", "closed"));
@@ -67,6 +68,18 @@ TEST_F(RewardedVideoTest, TheOverlayGivesUpAfterThirtySecondsButALateAnswerStill
   EXPECT_THAT(heard, ElementsAre("红包排队中，请稍后重新尝试。", "closed", "reward"));
 }
 
+// "VideoSucces" closes other windows, which a late failure has no business with.
+TEST_F(RewardedVideoTest, ALateFailureLeavesTheOverlayAndItsListenersAlone) {
+  simulator::Set("video", "silent");
+  WatchVideo(owner, offer, "fixed", Note("reward"));
+  Wait(30.1f);
+  EXPECT_THAT(TakeHeard(), ElementsAre("红包排队中，请稍后重新尝试。", "closed"));
+  ListenerOf("IVideoAdListener").Call("onError", "reason");
+  Frames();
+  EXPECT_THAT(TakeHeard(), ElementsAre("reason"));
+  EXPECT_FALSE(IsOverlayUp());
+}
+
 TEST_F(RewardedVideoTest, AFailureRaisesVideoSuccesAlsoWhenTheFirstOverlayHasGone) {
   simulator::Set("video", "silent");
   WatchVideo(owner, offer, "fixed", Note("reward"));
@@ -79,7 +92,7 @@ TEST_F(RewardedVideoTest, AFailureRaisesVideoSuccesAlsoWhenTheFirstOverlayHasGon
 
 TEST_F(RewardedVideoTest, ACoinVideoHandsOnWhatWasPaid) {
   int paid = -1;
-  WatchCoinVideo(owner, 1, "fixed", [&](const auto& change) { paid = change.number; });
+  WatchCoinVideo(owner, offer, 1, "fixed", [&](const auto& change, bool) { paid = change.number; });
   Wait(kVideoTime);
   EXPECT_EQ(paid, Ads().GetCoins());
 }
@@ -87,7 +100,7 @@ TEST_F(RewardedVideoTest, ACoinVideoHandsOnWhatWasPaid) {
 TEST_F(RewardedVideoTest, AnswersThatOutliveTheSceneDoNoHarm) {
   simulator::Set("video", "silent");
   WatchVideo(owner, offer, "fixed", Note("reward"));
-  WatchCoinVideo(owner, 1, "fixed", nullptr, Note("failed"));
+  WatchCoinVideo(owner, offer, 1, "fixed", nullptr, Note("failed"));
   owner.DestroyNow();
   root.object().DestroyNow();
   Frames();
@@ -95,7 +108,9 @@ TEST_F(RewardedVideoTest, AnswersThatOutliveTheSceneDoNoHarm) {
   ListenerOf("IVideoAdListener").Call("onSuccess");
   ListenerOf("IVideoAdListener").Call("onError", "reason");
   Frames();
-  EXPECT_THAT(heard, ElementsAre("reason"));
+  // The coin video was refused, since the first was owed its answer, and the error after the first
+  // video's success belongs to no request.
+  EXPECT_THAT(heard, ElementsAre(kVideoNotReadyText));
 }
 
 TEST_F(RewardedVideoTest, TheNativeAdvertTakesTheBannersPlaceAndGivesItBack) {

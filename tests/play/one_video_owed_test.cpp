@@ -1,0 +1,192 @@
+// On a slow service one video is owed an answer at a time: another offer asked for meanwhile is
+// refused with a word to the player, and the answer pays only the offer that asked, once.
+#include <algorithm>
+#include <optional>
+
+#include "cash/economy_test.h"
+#include "cash/gain/ui_rb_gain_red_bag.h"
+#include "cash/offers/red_bag_offers.h"
+#include "cash/page/ui_ads_tips.h"
+#include "cash/page/ui_tx_page.h"
+#include "game/popups/ui_unlock.h"
+#include "game/popups/video_offers.h"
+#include "sdk/video/rewarded_video.h"
+#include "ui/windows/ui_manager.h"
+
+using namespace testing;
+
+namespace {
+
+// Longer than the overlay waits, so that the player can touch the screen again.
+constexpr double kOverlayGivesUp = 31;
+
+class OneVideoOwedTest : public EconomyTest {
+ protected:
+  template <class Window>
+  static Window& Get() {
+    return *UIManager::Instance().GetWindow<Window>();
+  }
+
+  // Of a Java method, since the game started.
+  int CallCount(const std::string& method) {
+    const std::vector<std::string> calls = Calls();
+    taken_.insert(taken_.end(), calls.begin(), calls.end());
+    return static_cast<int>(std::ranges::count_if(
+        taken_, [&](const std::string& call) { return call.starts_with("[\"" + method + "\""); }));
+  }
+
+  // What the player has been told, on the game's screens and the cash screens.
+  std::vector<std::string> Told() const {
+    std::vector<std::string> told = Texts("UITips");
+    for (const std::string& toast : Toasts()) told.push_back(toast);
+    return told;
+  }
+
+  void StartAfresh() {
+    taken_.clear();
+    StartWithSave();
+    Wait(0.4);
+    CallCount("");
+  }
+
+ private:
+  std::vector<std::string> taken_;
+};
+
+// Three plain videos asked for while the first is still owed its answer, and the gain window's
+// 再领一个 after them: before, the last request heard every answer and was paid for each.
+TEST_F(OneVideoOwedTest, ARequestMadeWhileAnotherIsOwedIsRefusedAndPaysForNoOtherAnswer) {
+  Service("tof", "-1");
+  save.coins = 1e6;
+  StartAfresh();
+  Service("latency", "100");
+  Get<UIAddCoin>().Init(550);
+  Get<UIAddCoin>().ClickGetBtn();
+  Wait(10);
+  Get<UICoinFish>().Init(600, nullptr);
+  Get<UICoinFish>().ClickGetBtn();
+  Wait(10);
+  Get<UIAuoMix>().Init();
+  Get<UIAuoMix>().ClickAutoMixBtn();
+  Wait(10);
+  Open("UIRBGainRedBag");
+  Get<UIRBGainRedBag>().BtnAd();
+  Frames(2);
+  EXPECT_THAT(Told(), Contains(kVideoNotReadyText));
+  const double coins = Stored().coins;
+  Wait(100);
+  EXPECT_EQ(Stored().coins, coins + 550) << "the first video pays its own offer, once";
+  EXPECT_EQ(CallCount("getRedPacketReward"), 0);
+
+  Service("latency", "0.05");
+  Get<UIRBGainRedBag>().BtnAd();
+  Wait(10);
+  EXPECT_EQ(CallCount("getRedPacketReward"), 1) << "once nothing is owed, a request is heard";
+}
+
+// An offer whose video is still owed its answer, and that the player has only closed, meets
+// another offer. `paid` is what the offer's video has paid, on a scale that two offers may share.
+struct Offer {
+  std::string name, window;
+  std::function<void()> open, ask, close;
+  std::string scale;
+  std::function<double()> paid;
+  double reward;
+};
+
+TEST_F(OneVideoOwedTest, AnOffersLateAnswerPaysItOnceAndLeavesTheNextOfferAlone) {
+  save.coins = 1e6;
+  const auto tap = [this](std::string target) { return [this, target] { Tap(target); }; };
+  std::optional<EventCount> announced;
+  const auto coins = [this] { return Stored().coins; };
+  const auto level = [] { Get<UIUnlock>().Init(10); };
+  const Offer offers[] = {
+      {"coins", "UIAddCoin", [] { Get<UIAddCoin>().Init(550); }, tap("UIAddCoin/ClickGetBtn"),
+       tap("UIAddCoin/ClickCloseBtn"), "coins", coins, 550},
+      {"coin fish", "UICoinFish", [] { Get<UICoinFish>().Init(600, nullptr); },
+       tap("UICoinFish/ClickGetBtn"), tap("UICoinFish/ClickCloseBtn"), "coins", coins, 600},
+      {"red bag", "UIRBPassLvRedBag", [this] { Open("UIRBPassLvRedBag"); },
+       [] { Get<UIRBPassLvRedBag>().ClickOpen(); }, tap("UIRBPassLvRedBag/btnClose"), "announced",
+       [&] { return double(announced->heard); }, 1},
+      {"coupon", "UITXPage", [] { Get<UITXPage>().Init(); }, [] { Get<UITXPage>().ClickAdsBtn(); },
+       [] { Get<UITXPage>().Close(); }, "coupon", [this] { return double(IsOpen("UIGetRp")); }, 1},
+      {"withdrawal", "UIAdsTips",
+       [] {
+         Get<UIAdsTips>().Init(
+             0.3f, {.curMoney = 30, .itemType = 1, .remainTimes = 1, .totalCount = 3000});
+       },
+       [] { Get<UIAdsTips>().ClickTXBtn(); }, tap("UIAdsTips/Close"), "wxtx",
+       [this] { return double(CallCount("wxtx")); }, 1},
+      {"再领一个", "UIRBGainRedBag", [this] { Open("UIRBGainRedBag"); },
+       [] { Get<UIRBGainRedBag>().BtnAd(); }, tap("UIRBGainRedBag/btnGain"), "announced",
+       [&] { return double(announced->heard); }, 1},
+      // Its video is never the first here, since the popup has no way out but its other choice.
+      {"level packet", "UIUnlock", level, tap("UIUnlock/ClickRPGetBtn"), nullptr, "packets",
+       [this] { return double(Stored().fakeRPNum); }, 10000},
+  };
+  for (const Offer& first : offers) {
+    for (const Offer& second : offers) {
+      if (&first == &second || !first.close) continue;
+      SCOPED_TRACE(first.name + ", then " + second.name);
+      Service("coins", "100000");
+      StartAfresh();
+      announced.emplace(RBEvents::ADRBSucc);
+      first.open();
+      Wait(1);
+      const double firstBefore = first.paid();
+      Service("latency", "40");
+      first.ask();
+      Wait(kOverlayGivesUp);
+      first.close();
+      Wait(1);
+      second.open();
+      Wait(1.5);
+      const double secondBefore = second.paid();
+      second.ask();
+      Frames(2);
+      EXPECT_THAT(Told(), Contains(kVideoNotReadyText));
+      Service("latency", "0.05");
+      Wait(15);
+
+      EXPECT_EQ(first.paid() - firstBefore, first.reward);
+      if (second.scale != first.scale) {
+        EXPECT_EQ(second.paid(), secondBefore);
+      }
+      EXPECT_TRUE(IsOpen(second.window)) << "the first video's start or answer closed it";
+      Quit();
+    }
+  }
+}
+
+// The withdrawal window's two videos, the second asked while the first is owed its answer. Before,
+// the answer was judged by the advert type of the latest request.
+TEST_F(OneVideoOwedTest, AnAnswerIsJudgedByTheAdvertTypeOfItsOwnRequest) {
+  for (const bool isWithdrawalFirst : {true, false}) {
+    SCOPED_TRACE(isWithdrawalFirst ? "the withdrawal first" : "the coins first");
+    Service("coins", "10000");
+    StartAfresh();
+    Tap("RBInfoRoot/btnWithdraw");
+    Wait(2);
+    Service("latency", "40");
+    Tap(isWithdrawalFirst ? "UIWithdrawCashRootOld/TxBtn" : "UIWithdrawCashRootOld/adBtn");
+    Wait(kOverlayGivesUp);
+    Tap(isWithdrawalFirst ? "UIWithdrawCashRootOld/adBtn" : "UIWithdrawCashRootOld/TxBtn");
+    Frames(2);
+    EXPECT_THAT(Told(), Contains(kVideoNotReadyText));
+    Wait(12);
+    Service("latency", "0.05");
+    Wait(20);
+    EXPECT_EQ(CallCount("wxtx"), isWithdrawalFirst ? 1 : 0);
+    if (!isWithdrawalFirst) {
+      ASSERT_TRUE(IsOpen("UIRBGainRedBag"));
+      // The block of what the service paid in coins.
+      EXPECT_THAT(Texts("UIRBGainRedBag"), Contains(HasSubstr("提现券")));
+      EXPECT_THAT(Texts("UIRBGainRedBag"), Not(Contains("+0")));
+    } else {
+      EXPECT_FALSE(IsOpen("UIRBGainRedBag"));
+    }
+    Quit();
+  }
+}
+
+}  // namespace
