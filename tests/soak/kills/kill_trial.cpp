@@ -53,8 +53,9 @@ soak::MoneyTally ReadTally(std::string_view gains, std::string_view purchases,
                            std::string_view staleBalances, std::string_view videoText) {
   soak::MoneyTally tally;
   const std::vector<std::string> videos = Split(videoText, ",");
-  long long* const videoCounts[] = {&tally.videos.watched, &tally.videos.paid, &tally.videos.movedOn,
-                               &tally.videos.refused, &tally.videos.unaccounted};
+  long long* const videoCounts[] = {&tally.videos.watched, &tally.videos.paid,
+                                    &tally.videos.movedOn, &tally.videos.refused,
+                                    &tally.videos.unaccounted};
   for (size_t i = 0; i < videos.size() && i < std::size(videoCounts); ++i) {
     *videoCounts[i] = ParseNumber<std::int64_t>(videos[i]).value_or(0);
   }
@@ -159,8 +160,7 @@ class Career {
       runMoney_ =
           ReadTally(words.at(2), words.at(3), words.at(4), words.at(5), words.at(6), words.at(7));
     } else if (line.starts_with(kUnexplained)) {
-      throw Error(fmt::format("a fault of the money: {}",
-                              line.substr(kUnexplained.size() + 1)));
+      throw Error(fmt::format("a fault of the money: {}", line.substr(kUnexplained.size() + 1)));
     } else if (line.starts_with(kStale)) {
       throw Error(fmt::format("a balance behind the ledger: {}", line.substr(kStale.size() + 1)));
     } else if (line == kSaved) {

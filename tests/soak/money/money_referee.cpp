@@ -437,8 +437,9 @@ std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSe
       if (&asked == &watched || asked.isUsed || IsMovedOn(asked)) continue;
       if (const auto source = PaysOffer(asked, coins, isPacket)) {
         watched.isUsed = true;
-        Unaccounted(fmt::format("the answer to video {}, asked for in {}, paid video {}'s offer in {}",
-                                watched.video, watched.window, asked.video, asked.window));
+        Unaccounted(
+            fmt::format("the answer to video {}, asked for in {}, paid video {}'s offer in {}",
+                        watched.video, watched.window, asked.video, asked.window));
         return source;
       }
     }
@@ -663,9 +664,10 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
   if (Video* video = answer(kAnswerSeconds)) {
     video->isUsed = true;
     const std::string asker = video->isOrphan ? "a scene since made again" : video->window;
-    return Unaccounted(fmt::format("the answer to video {}, asked for in {}, asked the service for "
-                                   "a red packet that its offer never brings",
-                                   video->video, asker));
+    return Unaccounted(
+        fmt::format("the answer to video {}, asked for in {}, asked the service for "
+                    "a red packet that its offer never brings",
+                    video->video, asker));
   }
   Fault("the game asked the service for a red packet that no merge, level or video earned");
 }

@@ -214,13 +214,13 @@ void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSecon
 
 // The toasts that tell the player to try a video again later, as they rise and fade.
 int MoneyWatch::CountTryLaterToasts() {
-  const Object* tips = UIManager::HasInstance() ? UIManager::Instance().object().Find("UITips")
-                                                : nullptr;
+  const Object* tips =
+      UIManager::HasInstance() ? UIManager::Instance().object().Find("UITips") : nullptr;
   if (!tips || !tips->IsActive()) return 0;
   int count = 0;
   for (const Object& toast : tips->ChildView()) {
-    const Text* text = toast.IsActive() && toast.ChildCount() > 0 ? toast.Child(0).Get<Text>()
-                                                                   : nullptr;
+    const Text* text =
+        toast.IsActive() && toast.ChildCount() > 0 ? toast.Child(0).Get<Text>() : nullptr;
     if (text && text->text == kTryLaterText) ++count;
   }
   return count;
