@@ -34,21 +34,31 @@ constexpr int kLoadingFrames = 12;
 constexpr int kMovesPerEnding = 40;
 
 // The playing process tells of each save in two lines, "saving STORE KEY JSON" and "saved"; after
-// each move, of its money in "money CLOCK GAINS PURCHASES WITHDRAWALS BALANCES STALE"; of each
-// payment that no source explains in "unexplained WHAT"; and of each balance shown behind the
-// ledger in "stale WHAT".
+// each move, of its money in "money CLOCK GAINS PURCHASES WITHDRAWALS BALANCES STALE VIDEOS"; of
+// each payment that no source explains, and each video unaccounted for, in "unexplained WHAT"; and
+// of each balance shown behind the ledger in "stale WHAT".
 constexpr std::string_view kSaving = "saving", kSaved = "saved", kMoney = "money",
                            kUnexplained = "unexplained", kStale = "stale", kGap = "\t";
 
 std::string Describe(const soak::MoneyTally& tally) {
-  return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}", kGap, fmt::join(tally.gains, ","),
-                     tally.purchases, tally.withdrawals, tally.balancesShown, tally.staleBalances);
+  const soak::VideoTally& videos = tally.videos;
+  return fmt::format("{1}{0}{2}{0}{3}{0}{4}{0}{5}{0}{6},{7},{8},{9},{10}", kGap,
+                     fmt::join(tally.gains, ","), tally.purchases, tally.withdrawals,
+                     tally.balancesShown, tally.staleBalances, videos.watched, videos.paid,
+                     videos.movedOn, videos.refused, videos.unaccounted);
 }
 
 soak::MoneyTally ReadTally(std::string_view gains, std::string_view purchases,
                            std::string_view withdrawals, std::string_view balancesShown,
-                           std::string_view staleBalances) {
+                           std::string_view staleBalances, std::string_view videoText) {
   soak::MoneyTally tally;
+  const std::vector<std::string> videos = Split(videoText, ",");
+  long long* const videoCounts[] = {&tally.videos.watched, &tally.videos.paid,
+                                    &tally.videos.movedOn, &tally.videos.refused,
+                                    &tally.videos.unaccounted};
+  for (size_t i = 0; i < videos.size() && i < std::size(videoCounts); ++i) {
+    *videoCounts[i] = ParseNumber<std::int64_t>(videos[i]).value_or(0);
+  }
   const std::vector<std::string> counts = Split(gains, ",");
   for (size_t i = 0; i < counts.size() && i < tally.gains.size(); ++i) {
     tally.gains[i] = ParseNumber<std::int64_t>(counts[i]).value_or(0);
@@ -147,10 +157,10 @@ class Career {
     if (line.starts_with(kMoney)) {
       const std::vector<std::string> words = Split(line, kGap);
       moneyClock_ = json::Read<soak::MoneyClock>(words.at(1)).value_or(moneyClock_);
-      runMoney_ = ReadTally(words.at(2), words.at(3), words.at(4), words.at(5), words.at(6));
+      runMoney_ =
+          ReadTally(words.at(2), words.at(3), words.at(4), words.at(5), words.at(6), words.at(7));
     } else if (line.starts_with(kUnexplained)) {
-      throw Error(fmt::format("a payment that no source explains: {}",
-                              line.substr(kUnexplained.size() + 1)));
+      throw Error(fmt::format("a fault of the money: {}", line.substr(kUnexplained.size() + 1)));
     } else if (line.starts_with(kStale)) {
       throw Error(fmt::format("a balance behind the ledger: {}", line.substr(kStale.size() + 1)));
     } else if (line == kSaved) {

@@ -17,9 +17,11 @@ int main(int argc, char** argv) {
     const KillTally tally = RunKillTrial(kills, seed);
     fmt::print(
         "{} kills, {} of them during a save; every restart loaded, and none of {} saves was lost\n"
-        "the players reached LV.{}, watched {} videos and withdrew {} times (seed {})\n{}\n{}\n",
+        "the players reached LV.{}, watched {} videos and withdrew {} times (seed "
+        "{})\n{}\n{}\n{}\n",
         tally.kills, tally.killsDuringSave, tally.savesReturned, tally.highestFish, tally.videos,
-        tally.withdrawals, seed, tally.money.Line(), tally.money.Details());
+        tally.withdrawals, seed, tally.money.Line(), tally.money.VideoLine(),
+        tally.money.Details());
   } catch (const std::exception& failure) {
     fmt::print(stderr, "zelmora-kills, with seed {}: {}\n", seed, failure.what());
     return 1;

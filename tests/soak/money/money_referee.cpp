@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <ranges>
 
 #include "cash/page/page_rules.h"
 #include "framework/tables/config_manager.h"
@@ -29,10 +30,21 @@ constexpr int kAwardLevels[] = {5, 15, 25};
 constexpr double kLapSlack = 1.1;
 // A fish that has just gone into the pond may finish its first lap at once, wherever it starts.
 constexpr double kLapsAhead = 1, kMostLapsOwed = kLapSlack;
-// How long after a video is watched the game may take to act on the answer.
-constexpr double kAnswerSeconds = 5;
-// A service packet that a video brings is asked for within this, and at once as a rule.
-constexpr double kPacketSeconds = 10, kAnswerNow = 1;
+// How long after a video is watched the game may take to act on the answer, and how soon it acts
+// as a rule.
+constexpr double kAnswerSeconds = 5, kAnswerNow = 1;
+// A service packet that an installed app brings is asked for within this.
+constexpr double kInstallSeconds = 10;
+
+// The game's own popups: their videos pay the game, never a red packet of the service's. (The main
+// screen holds both the speed-up and the red bag's buttons, and is not told apart.) The three that
+// pay money, and which offer each pays.
+constexpr std::string_view kGameWindows[] = {"UIAddCoin", "UICoinFish", "UIUnlock", "UIAuoMix",
+                                             "UIOffline"};
+constexpr std::string_view kCoinOfferWindow = "UIAddCoin", kCoinFishWindow = "UICoinFish",
+                           kUnlockWindow = "UIUnlock";
+// The withdraw page and its tip, whose plain videos are all withdrawals.
+constexpr std::string_view kWithdrawalWindows[] = {"UITXPage", "UIAdsTips"};
 
 constexpr const char* kNames[] = {"lap",           "sale",       "coin fish",    "unlock",
                                   "dragon",        "coin offer", "coin gift",    "offline",
@@ -78,6 +90,11 @@ void MoneyTally::Add(const MoneyTally& other) {
   balancesShown += other.balancesShown;
   staleBalances += other.staleBalances;
   unexplained += other.unexplained;
+  videos.watched += other.videos.watched;
+  videos.paid += other.videos.paid;
+  videos.movedOn += other.videos.movedOn;
+  videos.refused += other.videos.refused;
+  videos.unaccounted += other.videos.unaccounted;
 }
 
 std::string MoneyTally::Line() const {
@@ -85,9 +102,16 @@ std::string MoneyTally::Line() const {
                      unexplained);
 }
 
+std::string MoneyTally::VideoLine() const {
+  return fmt::format("videos: {} watched, {} paid, {} moved on, {} refused, {} unaccounted",
+                     videos.watched, videos.paid, videos.movedOn, videos.refused,
+                     videos.unaccounted);
+}
+
 std::string MoneyTally::Faults() const {
-  return fmt::format("{} payments that no source explains and {} balances shown stale", unexplained,
-                     staleBalances);
+  return fmt::format(
+      "{} payments that no source explains, {} videos unaccounted for and {} balances shown stale",
+      unexplained, videos.unaccounted, staleBalances);
 }
 
 std::string MoneyTally::Details() const {
@@ -117,9 +141,11 @@ void MoneyReferee::Begin(const Game& stored, LocalTime now) {
   LeaveScene();
   accruedAt_ = 0;
   lastSight_ = {};
-  // The time of the frames starts again with the process.
+  // The time of the frames starts again with the process, and the videos of the last one will
+  // never be heard of.
   coupons_.clear();
-  packetVideos_.clear();
+  installs_.clear();
+  videos_.clear();
   // Whatever time passed since the last process was seen running was an absence. The loading
   // screen, from here on, is time played.
   if (clock_.hasPlayed) {
@@ -127,19 +153,36 @@ void MoneyReferee::Begin(const Game& stored, LocalTime now) {
   }
   clock_.hasPlayed = isRunning_ = true;
   clock_.lastPlayed = clock_.lastSaved = now.ms;
+  clock_.playedSinceSave = lookedAt_ = 0;
 }
 
 void MoneyClock::Close() {
-  if (lastPlayed > lastSaved) unsavedSeconds += SecondsBetween(lastSaved, LocalTime{lastPlayed});
+  constexpr double kMostBehind = MoneyReferee::kBeatSeconds + MoneyReferee::kFewSeconds;
+  if (lastPlayed > lastSaved) {
+    const double seconds = SecondsBetween(lastSaved, LocalTime{lastPlayed});
+    const double setForward = std::max(0.0, seconds - playedSinceSave);
+    unsavedSeconds += std::min(seconds, setForward + kMostBehind);
+  }
   lastSaved = lastPlayed;
+  playedSinceSave = 0;
 }
 
 void MoneyReferee::LeaveScene() {
   isInScene_ = false;
   offlineOffer_.reset();
-  // The windows are made again, and what they offered is gone with them.
+  // The windows are made again, and what they offered is gone with them. A video asked for from
+  // one of them may still answer, and pays nothing; one that has just answered may not have paid.
+  for (Video& video : videos_) {
+    const bool isJustAnswered = video.expires >= lastSight_.gameSeconds;
+    if (video.isWatched && !video.isUsed) {
+      isJustAnswered ? static_cast<void>(++tally_.videos.movedOn) : Account(video);
+    }
+    video.isOrphan = true;
+    video.unlock = video.coinFish = video.coinOffer = std::nullopt;
+  }
+  std::erase_if(videos_, [](const Video& video) { return video.isWatched; });
+  openWindows_.clear();
   unlocks_.clear();
-  videos_.clear();
   coinFish_.clear();
   coinOffers_.clear();
   coinGifts_.clear();
@@ -153,6 +196,8 @@ void MoneyReferee::End() {
 
 void MoneyReferee::Look(const MoneySight& sight) {
   clock_.lastPlayed = sight.now.ms;
+  clock_.playedSinceSave += std::max(0.0, sight.gameSeconds - lookedAt_);
+  lookedAt_ = sight.gameSeconds;
   if (!sight.isPlaying) {
     if (isInScene_) LeaveScene();
     return;
@@ -188,8 +233,11 @@ void MoneyReferee::Look(const MoneySight& sight) {
   if (sight.coinGift && sight.coinGift != lastSight_.coinGift) {
     coinGifts_.push_back({*sight.coinGift});
   }
+  NoteWindows(sight);
   std::erase_if(videos_, [&](const Video& video) {
-    return video.isWatched && video.expires < sight.gameSeconds;
+    const bool isDone = video.isWatched && video.expires < sight.gameSeconds;
+    if (isDone && !video.isUsed) Account(video);
+    return isDone;
   });
   if (!sight.isCouponOpen) {
     std::erase_if(coupons_,
@@ -221,7 +269,11 @@ void MoneyReferee::Saved(const Game& game, const MoneySight& sight) {
     if (const std::optional<MoneySource> source = Explain(before, game, sight)) Count(*source);
   }
   MovePond(before, game);
-  if (isRunning_) clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
+  if (isRunning_) {
+    clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
+    clock_.playedSinceSave = 0;
+    lookedAt_ = std::max(lookedAt_, sight.gameSeconds);
+  }
 }
 
 void MoneyReferee::OpenSources(const Game& before, const Game& after) {
@@ -372,17 +424,31 @@ std::optional<MoneySource> MoneyReferee::PaysUnlock(double coins) {
   return unlock->isDragon ? MoneySource::kDragon : MoneySource::kUnlock;
 }
 
-// The answer pays for what was in front of the player when the video was asked for, once. The
-// service's answers name no request, so a late one may pay for another request of the same kind
-// that is still unanswered, which then pays nothing more.
+// An answer pays for what was in front of the player when its own video was asked for, once, and
+// only while that showing lasts. The service's answers name no request, so the latest answer that
+// this pays is taken to be the one; a payment of another request's offer is a fault of the answer.
 std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSeconds,
                                                      bool isPacket) {
-  for (auto watched = videos_.begin(); watched != videos_.end(); ++watched) {
-    if (!watched->isWatched || watched->isUsed || watched->expires < gameSeconds) continue;
-    for (auto asked = videos_.begin(); asked != videos_.end(); ++asked) {
-      if (asked != watched && (asked->isWatched || asked->isUsed)) continue;
-      if (const auto source = PaysOffer(*asked, coins, isPacket)) {
-        watched->isUsed = asked->isUsed = true;
+  const auto isAnswer = [&](const Video& video) {
+    return video.isWatched && !video.isUsed && video.expires >= gameSeconds;
+  };
+  for (Video& watched : videos_ | std::views::reverse) {
+    if (!isAnswer(watched) || IsMovedOn(watched)) continue;
+    if (const auto source = PaysOffer(watched, coins, isPacket)) {
+      watched.isUsed = true;
+      ++tally_.videos.paid;
+      return source;
+    }
+  }
+  for (Video& watched : videos_ | std::views::reverse) {
+    if (!isAnswer(watched)) continue;
+    for (const Video& asked : videos_) {
+      if (&asked == &watched || asked.isUsed || IsMovedOn(asked)) continue;
+      if (const auto source = PaysOffer(asked, coins, isPacket)) {
+        watched.isUsed = true;
+        Unaccounted(
+            fmt::format("the answer to video {}, asked for in {}, paid video {}'s offer in {}",
+                        watched.video, watched.window, asked.video, asked.window));
         return source;
       }
     }
@@ -459,22 +525,84 @@ bool MoneyReferee::PaysCoupon(int packets) {
   return true;
 }
 
-void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
+void MoneyReferee::NoteWindows(const MoneySight& sight) {
+  if (!sight.isPlaying) return;
+  for (const std::string& window : sight.windows) {
+    if (std::ranges::count(openWindows_, window) == 0) ++showings_[window];
+  }
+  openWindows_ = sight.windows;
+}
+
+// Shown afresh, another of its choices taken, or gone with its scene.
+bool MoneyReferee::IsMovedOn(const Video& video) const {
+  const auto showing = showings_.find(video.window);
+  if (video.isOrphan || (showing != showings_.end() && showing->second != video.showing)) {
+    return true;
+  }
+  if (video.coinOffer && *video.coinOffer + 1 != coinOffers_.size()) return true;
+  return video.unlock && unlocks_.at(*video.unlock).isPaid;
+}
+
+// The red-bag manager asks for a red packet after a plain video of the cash windows' own, as its
+// answer comes. It judges by the mode of the moment, so that after a coin video that it asked for
+// in the true mode it asks too if the false one has come since.
+bool MoneyReferee::MayBringPacket(const Video& video, bool isAtOnce) const {
+  return (video.isPlain || isAtOnce) && !video.isOrphan && !video.window.empty() &&
+         std::ranges::count(kGameWindows, video.window) == 0;
+}
+
+void MoneyReferee::Account(const Video& video) {
+  const bool isOwed = (video.window == kCoinOfferWindow && video.coinOffer) ||
+                      (video.window == kCoinFishWindow && video.coinFish) ||
+                      (video.window == kUnlockWindow && video.unlock) ||
+                      std::ranges::count(kWithdrawalWindows, video.window) > 0;
+  if (!video.isPlain) {
+    // The service has paid for it itself, and shows what.
+    ++tally_.videos.paid;
+  } else if (IsMovedOn(video)) {
+    ++tally_.videos.movedOn;
+  } else if (video.answeredAt - video.askedAt > kGiveUpSeconds) {
+    ++tally_.videos.refused;
+  } else if (isOwed) {
+    Unaccounted(fmt::format("video {}, asked for in {}, was watched to its end and paid nothing",
+                            video.video, video.window));
+  } else {
+    // What the other offers pay is time or the false red bag's own record, which is not seen
+    // here; their answers are held to paying nothing that they did not ask for.
+    ++tally_.videos.paid;
+  }
+}
+
+void MoneyReferee::Heard(const simulator::VideoNews& news, const MoneySight& sight) {
   using Step = simulator::VideoNews::Step;
+  const double gameSeconds = sight.gameSeconds;
+  if (sight.isPlaying && isInScene_) NoteWindows(sight);
+  if (news.step == Step::kAppInstalled) {
+    installs_.push_back(gameSeconds + kInstallSeconds);
+    return;
+  }
+  if (!news.isRewarded) return;
   if (news.step == Step::kAsked) {
-    Video video{.video = news.video, .isUsed = !news.isRewarded};
+    Video video{.video = news.video,
+                .askedAt = gameSeconds,
+                .isPlain = !news.paysCoins && !news.paysPacket,
+                .isOrphan = !sight.isPlaying || !isInScene_};
+    if (!video.isOrphan && !sight.windows.empty()) {
+      video.window = sight.windows.back();
+      video.showing = showings_[video.window];
+    }
     // The popups show in turn; a window shows the latest of what it was given.
     const auto unlock = Oldest(unlocks_, [](const Unlock& u) { return !u.isPaid; });
-    if (unlock != unlocks_.end()) video.unlock = unlock - unlocks_.begin();
-    if (!coinFish_.empty() && !coinFish_.back().isVideoPaid) video.coinFish = coinFish_.size() - 1;
-    if (!coinOffers_.empty() && !coinOffers_.back().isPaid) {
+    if (video.window == kUnlockWindow && unlock != unlocks_.end()) {
+      video.unlock = unlock - unlocks_.begin();
+    }
+    if (video.window == kCoinFishWindow && !coinFish_.empty() && !coinFish_.back().isVideoPaid) {
+      video.coinFish = coinFish_.size() - 1;
+    }
+    if (video.window == kCoinOfferWindow && !coinOffers_.empty() && !coinOffers_.back().isPaid) {
       video.coinOffer = coinOffers_.size() - 1;
     }
     videos_.push_back(video);
-    return;
-  }
-  if (news.step == Step::kAppInstalled) {
-    packetVideos_.push_back(gameSeconds + kPacketSeconds);
     return;
   }
   auto video = std::ranges::find(videos_, news.video, &Video::video);
@@ -482,29 +610,50 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, double gameSeconds) {
     if (video != videos_.end()) videos_.erase(video);
     return;
   }
-  // One asked for before the scene was made again may still pay for a request of the new one.
+  // One asked for before the trial was told of it pays nothing.
   if (video == videos_.end()) {
-    video = videos_.insert(videos_.end(), {.video = news.video, .isUsed = !news.isRewarded});
+    video = videos_.insert(videos_.end(), {.video = news.video,
+                                           .askedAt = gameSeconds,
+                                           .isPlain = !news.paysCoins && !news.paysPacket,
+                                           .isOrphan = true});
   }
+  ++tally_.videos.watched;
   video->isWatched = true;
+  video->answeredAt = gameSeconds;
   video->expires = gameSeconds + kAnswerSeconds;
   if (news.paysCoins) {
     // The coupon window draws its red packets from the game's coins when the answer comes.
     const page::BonusRange range = page::BonusFor(game_.coins);
     coupons_.push_back({range.max, gameSeconds + kAnswerSeconds});
   }
-  // The red-bag manager may ask for a packet of its own after any video that it played.
-  packetVideos_.push_back(gameSeconds + kPacketSeconds);
+}
+
+void MoneyReferee::Refused(double gameSeconds) {
+  const bool isOwed = std::ranges::any_of(videos_, [&](const Video& video) {
+    return !video.isWatched && gameSeconds - video.askedAt < kGiveUpSeconds;
+  });
+  if (isOwed) ++tally_.videos.refused;
 }
 
 void MoneyReferee::AskedForPacket(double gameSeconds) {
-  std::erase_if(packetVideos_, [&](double until) { return until < gameSeconds; });
+  std::erase_if(installs_, [&](double until) { return until < gameSeconds; });
+  // The latest answer that has paid nothing yet, if one came lately.
+  const auto answer = [&](double within) -> Video* {
+    for (Video& video : videos_ | std::views::reverse) {
+      if (video.isWatched && !video.isUsed && video.answeredAt >= gameSeconds - within) {
+        return &video;
+      }
+    }
+    return nullptr;
+  };
+  const auto payVideo = [&](Video& video) {
+    video.isUsed = true;
+    ++tally_.videos.paid;
+    Count(MoneySource::kVideoPacket);
+  };
   // The red-bag manager asks as the answer comes, and the merges and levels when they are shown.
-  const bool isAnswer =
-      !packetVideos_.empty() && packetVideos_.back() - kPacketSeconds >= gameSeconds - kAnswerNow;
-  if (isAnswer) {
-    packetVideos_.pop_back();
-    return Count(MoneySource::kVideoPacket);
+  if (Video* video = answer(kAnswerNow); video && MayBringPacket(*video, true)) {
+    return payVideo(*video);
   }
   if (mergeTargetsOwed_ > 0) {
     --mergeTargetsOwed_;
@@ -514,11 +663,44 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
     --levelAwardsOwed_;
     return Count(MoneySource::kLevelAward);
   }
-  if (!packetVideos_.empty()) {
-    packetVideos_.erase(packetVideos_.begin());
+  if (Video* video = answer(kAnswerSeconds); video && MayBringPacket(*video, false)) {
+    return payVideo(*video);
+  }
+  if (!installs_.empty()) {
+    installs_.erase(installs_.begin());
     return Count(MoneySource::kVideoPacket);
   }
+  if (Video* video = answer(kAnswerSeconds)) {
+    video->isUsed = true;
+    const std::string asker = video->isOrphan ? "a scene since made again" : video->window;
+    return Unaccounted(
+        fmt::format("the answer to video {}, asked for in {}, asked the service for "
+                    "a red packet that its offer never brings",
+                    video->video, asker));
+  }
   Fault("the game asked the service for a red packet that no merge, level or video earned");
+}
+
+void MoneyReferee::AskedToWithdraw(double gameSeconds) {
+  for (Video& video : videos_ | std::views::reverse) {
+    if (!video.isWatched || video.isUsed || !video.isPlain ||
+        video.answeredAt < gameSeconds - kAnswerSeconds) {
+      continue;
+    }
+    video.isUsed = true;
+    if (video.isOrphan || std::ranges::count(kGameWindows, video.window) > 0) {
+      const std::string asker = video.isOrphan ? "a scene since made again" : video.window;
+      return Unaccounted(fmt::format(
+          "the answer to video {}, asked for in {}, asked for a withdrawal", video.video, asker));
+    }
+    ++tally_.videos.paid;
+    return;
+  }
+}
+
+void MoneyReferee::Unaccounted(std::string what) {
+  ++tally_.videos.unaccounted;
+  faults_.push_back("unaccounted: " + std::move(what));
 }
 
 void MoneyReferee::Withdrew(bool wasAsked, const std::string& what) {
@@ -535,7 +717,7 @@ void MoneyReferee::Shows(bool isRight, const std::string& what) {
 
 void MoneyReferee::Fault(std::string what) {
   ++tally_.unexplained;
-  faults_.push_back(std::move(what));
+  faults_.push_back("unexplained: " + std::move(what));
 }
 
 std::vector<std::string> MoneyReferee::TakeFaults() { return std::exchange(faults_, {}); }

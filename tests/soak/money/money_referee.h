@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,9 @@ struct MoneySight {
   std::optional<double> offlineOffer;
   // The window that pays the red packets of coupon videos.
   bool isCouponOpen = false;
+  // The windows that are open, bottom first, without the overlays that wait for a video or tell
+  // of something. The last is the one whose buttons a player touches.
+  std::vector<std::string> windows;
 };
 
 enum class MoneySource {
@@ -53,17 +57,27 @@ enum class MoneySource {
 };
 const char* NameOf(MoneySource source);
 
+// What became of the rewarded videos that the service reports watched to their end, and of the
+// requests that the game refused at once.
+struct VideoTally {
+  long long watched = 0, paid = 0, movedOn = 0, refused = 0, unaccounted = 0;
+};
+
 struct MoneyTally {
   std::array<long long, static_cast<int>(MoneySource::kCount)> gains{};
   long long purchases = 0, withdrawals = 0, balancesShown = 0, staleBalances = 0, unexplained = 0;
+  VideoTally videos;
 
   long long Gains() const;
   int Sources() const;
   void Add(const MoneyTally& other);
   // "money: N gains from M sources, U unexplained".
   std::string Line() const;
-  // A gain that no source explains, or a balance that shows less or more than the ledger holds.
-  bool HasFaults() const { return unexplained > 0 || staleBalances > 0; }
+  // "videos: W watched, P paid, M moved on, R refused, U unaccounted".
+  std::string VideoLine() const;
+  // A gain that no source explains, a video that paid the wrong request or nothing, or a balance
+  // that shows less or more than the ledger holds.
+  bool HasFaults() const { return unexplained > 0 || staleBalances > 0 || videos.unaccounted > 0; }
   // What the faults were, for a trial that fails at them.
   std::string Faults() const;
   // The gains by source, as "lap 120, sale 3".
@@ -77,12 +91,16 @@ struct MoneyClock {
   // Absence that no offline payment has yet paid for, and the seconds at the end of each sitting
   // that a save did not see.
   double unpaidSeconds = 0, unsavedSeconds = 0;
+  // The seconds of play, by the frames, since the last save.
+  double playedSinceSave = 0;
   bool hasPlayed = false;
 
-  // The process has ended, however: the time since its last save is added to the unsaved.
+  // The process has ended, however: the time since its last save is added to the unsaved, as far
+  // as the quit time that the game notes between saves can be behind, and with whatever the clock
+  // was set forward by meanwhile.
   void Close();
 
-  RECORD_FIELDS(lastPlayed, lastSaved, unpaidSeconds, unsavedSeconds, hasPlayed)
+  RECORD_FIELDS(lastPlayed, lastSaved, unpaidSeconds, unsavedSeconds, playedSinceSave, hasPlayed)
 };
 
 class MoneyReferee {
@@ -92,6 +110,11 @@ class MoneyReferee {
   // The seconds of an ending that a kill may cost the quit time, on top of those since the last
   // save.
   static constexpr double kFewSeconds = 3;
+  // How often the game notes the time while it runs, so that a kill costs an absence no more.
+  static constexpr double kBeatSeconds = 5;
+  // A request that the service has not answered in this long is given up by the game, and an
+  // answer after it pays nothing.
+  static constexpr double kGiveUpSeconds = 5 * 60;
 
   // Opens the account on what was stored before the first start, which Begin then starts.
   explicit MoneyReferee(const Game& opening, MoneyClock clock = {});
@@ -102,9 +125,14 @@ class MoneyReferee {
   void Look(const MoneySight& sight);
   // Each save of the game, as it happens.
   void Saved(const Game& game, const MoneySight& sight);
-  void Heard(const simulator::VideoNews& news, double gameSeconds);
+  // What became of a video, with what a player sees as the service tells it.
+  void Heard(const simulator::VideoNews& news, const MoneySight& sight);
+  // A touch asked for a video and was told at once to try again later, with no request made.
+  void Refused(double gameSeconds);
   // A request for a red packet of the service's own.
   void AskedForPacket(double gameSeconds);
+  // A request to the service for a withdrawal, which a withdrawal's video brings as it answers.
+  void AskedToWithdraw(double gameSeconds);
   // A withdrawal that the ledger holds, and whether a request asked for exactly it.
   void Withdrew(bool wasAsked, const std::string& what);
   // What a balance widget shows, once the balances have settled, against the ledger. A stale one
@@ -118,7 +146,7 @@ class MoneyReferee {
 
   const MoneyTally& tally() const { return tally_; }
   const MoneyClock& clock() const { return clock_; }
-  // Since the last time: what was unexplained, and what was shown stale.
+  // Since the last time: what was unexplained or unaccounted for, and what was shown stale.
   std::vector<std::string> TakeFaults();
   std::vector<std::string> TakeStale() { return std::exchange(stale_, {}); }
 
@@ -140,12 +168,20 @@ class MoneyReferee {
     double coins;
     bool isPaid = false;
   };
-  // A video that the game asked for, with the offers that were in front of the player then.
+  // A video that the game asked for, with the window in front of the player then, which showing of
+  // it that was, and the offers that it held.
   struct Video {
     int video;
     bool isWatched = false, isUsed = false;
     double expires = 0;
     std::optional<size_t> unlock, coinFish, coinOffer;
+    std::string window;
+    int showing = 0;
+    double askedAt = 0, answeredAt = 0;
+    // A plain video is paid by the game alone; the service pays for the others itself.
+    bool isPlain = false;
+    // The scene was made again since it was asked for, and with it every window.
+    bool isOrphan = false;
   };
   struct Coupon {
     int most;
@@ -153,6 +189,12 @@ class MoneyReferee {
   };
 
   std::optional<MoneySource> PaysOffer(const Video& video, double coins, bool isPacket);
+  bool IsMovedOn(const Video& video) const;
+  bool MayBringPacket(const Video& video, bool isAtOnce) const;
+  void NoteWindows(const MoneySight& sight);
+  // Once the time for its answer to act has passed: what became of a watched video.
+  void Account(const Video& video);
+  void Unaccounted(std::string what);
 
   void Accrue(double gameSeconds);
   void OpenSources(const Game& before, const Game& after);
@@ -181,7 +223,7 @@ class MoneyReferee {
 
   // By cell: the coins of laps that the fish in the pond may have earned and not yet been paid.
   std::array<double, kCellCount> lapCoins_{};
-  double accruedAt_ = 0;
+  double accruedAt_ = 0, lookedAt_ = 0;
   bool isRunning_ = false, isInScene_ = false;
   double absenceRate_ = 0;
   MoneySight lastSight_;
@@ -192,10 +234,13 @@ class MoneyReferee {
   std::vector<Offer> coinOffers_, coinGifts_;
   std::deque<Video> videos_;
   std::vector<Coupon> coupons_;
+  // By window: how often it has been shown, and which are open.
+  std::map<std::string, int> showings_;
+  std::vector<std::string> openWindows_;
   // Merge targets and level awards whose packet has not yet been asked for, and until when the
-  // videos that were watched may bring one.
+  // apps that were installed may bring one.
   int mergeTargetsOwed_ = 0, levelAwardsOwed_ = 0;
-  std::vector<double> packetVideos_;
+  std::vector<double> installs_;
 };
 
 }  // namespace soak

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "cash/page/page_rules.h"
 #include "game/board/board_rules.h"
 #include "game/popups/popup_rules.h"
 #include "support/engine_test.h"
@@ -13,8 +14,12 @@ namespace {
 using Game = MoneyReferee::Game;
 using Step = simulator::VideoNews::Step;
 
-constexpr int kPondLevel = 6;
+constexpr int kPondLevel = 6, kBuyLevel = 4;
 constexpr double kMinute = 60, kHour = 60 * kMinute;
+constexpr double kCoinOffer = 1265;
+constexpr char kCoinOfferWindow[] = "UIAddCoin", kCoinFishWindow[] = "UICoinFish",
+               kUnlockWindow[] = "UIUnlock", kRedBagWindow[] = "UIRBPassLvRedBag",
+               kWithdrawWindow[] = "UITXPage";
 
 // A player at 10:00 with one fish in the pond, told as what the referee hears.
 class Story {
@@ -34,8 +39,36 @@ class Story {
     sight.now = kTen.PlusSeconds(minutes * kMinute);
     sight.gameSeconds = seconds;
     sight.isPlaying = true;
+    sight.buyLevel = kBuyLevel;
+    sight.hasCoinFish = hasCoinFish_;
+    sight.windows = windows_;
+    if (std::ranges::count(windows_, kCoinOfferWindow) > 0) sight.coinOffer = kCoinOffer;
     last_ = sight;
     referee_.Look(sight);
+  }
+  // A window opens in front, or closes, at the game time of `seconds`, a minute past ten.
+  void Open(const std::string& window, double seconds) {
+    windows_.push_back(window);
+    Play(1, seconds);
+  }
+  void Close(const std::string& window, double seconds) {
+    std::erase(windows_, window);
+    Play(1, seconds);
+  }
+  void ShowCoinFish() { hasCoinFish_ = true; }
+  static double CoinFishPay() { return 6 * board::PriceOf(kBuyLevel); }
+  // A fish bought into `cell`, and sold from it for `coins`.
+  void Place(int cell, int level) {
+    game_.levelNowList[cell] = level;
+    referee_.Saved(game_, last_);
+  }
+  void Sell(int cell, double coins) {
+    game_.levelNowList[cell] = kEmptyCell;
+    Pay(coins);
+  }
+  void Merge() {
+    --game_.mixCount;
+    referee_.Saved(game_, last_);
   }
   void Pay(double coins, int packets = 0) {
     game_.coins += coins;
@@ -47,9 +80,14 @@ class Story {
     ++game_.unLockLevel;
     referee_.Saved(game_, last_);
   }
+  // At the game time of the last look, with the windows open then.
   void Video(int video, Step step, bool paysCoins = false) {
-    referee_.Heard({.video = video, .step = step, .paysCoins = paysCoins}, last_.gameSeconds);
+    referee_.Heard({.video = video, .step = step, .paysCoins = paysCoins}, last_);
   }
+  void Packet() { referee_.AskedForPacket(last_.gameSeconds); }
+  void Refused() { referee_.Refused(last_.gameSeconds); }
+  void AskToWithdraw() { referee_.AskedToWithdraw(last_.gameSeconds); }
+  void Withdrew(bool wasAsked) { referee_.Withdrew(wasAsked, "30 fen of coins"); }
   // The process ends, and starts again on what it saved, at the wall clock's `minutes` past ten.
   void Restart(double minutes) {
     referee_.End();
@@ -64,12 +102,15 @@ class Story {
   }
 
   std::vector<std::string> Faults() { return referee_.TakeFaults(); }
+  const MoneyTally& tally() const { return referee_.tally(); }
 
  private:
   const LocalTime kTen = LocalTime::From({2026, 3, 1, 10});
   Game game_ = Opening();
   MoneyReferee referee_{game_};
   MoneySight last_;
+  std::vector<std::string> windows_{"UIGameMain"};
+  bool hasCoinFish_ = false;
 };
 
 struct Case {
@@ -117,6 +158,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Unlock();
          s.Pay(rules::UnlockCoins(10));
          s.Unlock();
+         s.Open(kUnlockWindow, 1);
          s.Video(1, Step::kAsked);
          s.Video(1, Step::kWatched);
          s.Pay(0, 10000);
@@ -126,6 +168,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
        [](Story& s) {
          s.Play(0, 0);
          s.Unlock();
+         s.Open(kUnlockWindow, 0);
          s.Video(1, Step::kAsked);
          s.Pay(rules::UnlockCoins(10));
          s.Unlock();
@@ -138,6 +181,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
        [](Story& s) {
          s.Play(0, 0);
          s.Unlock();
+         s.Open(kUnlockWindow, 0);
          s.Video(1, Step::kAsked);
          s.Video(2, Step::kAsked);
          s.Video(1, Step::kWatched);
@@ -150,6 +194,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
        [](Story& s) {
          s.Play(0, 0);
          s.Unlock();
+         s.Open(kUnlockWindow, 0);
          s.Video(1, Step::kAsked);
          s.Video(1, Step::kUnwatched);
          s.Pay(0, 10000);
@@ -185,6 +230,217 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.PayAbsence(24 * kHour);
        },
        2},
+      {"thirty minutes of play with no save, a kill, and thirty-one minutes paid as absence",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Play(30, 30 * kMinute);
+         s.Restart(31);
+         s.Play(31, 2.5);
+         s.PayAbsence(31 * kMinute);
+       },
+       1},
+      {"a minute of absence after a kill, paid with the seconds since the game last noted the time",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Play(30, 30 * kMinute);
+         s.Restart(31);
+         s.Play(31, 2.5);
+         s.PayAbsence(kMinute + MoneyReferee::kBeatSeconds);
+       },
+       0},
+      {"a coin offer paid by its video, once after the player only closed it",
+       [](Story& s) {
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.Pay(kCoinOffer);
+         s.Close(kCoinOfferWindow, 2);
+         s.Open(kCoinOfferWindow, 10);
+         s.Video(2, Step::kAsked);
+         s.Close(kCoinOfferWindow, 41);
+         s.Video(2, Step::kWatched);
+         s.Pay(kCoinOffer);
+       },
+       0},
+      {"a coin offer shown afresh, whose earlier video then pays nothing",
+       [](Story& s) {
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Close(kCoinOfferWindow, 32);
+         s.Open(kCoinOfferWindow, 33);
+         s.Video(1, Step::kWatched);
+         s.Play(1, 40);
+       },
+       0},
+      {"a coin offer closed and shown again, and its amount paid on the answers of two videos",
+       [](Story& s) {
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Close(kCoinOfferWindow, 32);
+         s.Open(kCoinOfferWindow, 33);
+         s.Video(2, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.Pay(kCoinOffer);
+         s.Play(1, 45);
+         s.Video(2, Step::kWatched);
+         s.Pay(kCoinOffer);
+       },
+       2},
+      {"a coin offer paid twice by one video, and once with none",
+       [](Story& s) {
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.Pay(kCoinOffer);
+         s.Pay(kCoinOffer);
+         s.Close(kCoinOfferWindow, 2);
+         s.Open(kCoinOfferWindow, 3);
+         s.Pay(kCoinOffer);
+       },
+       2},
+      {"a coin offer whose video was watched to its end and paid nothing",
+       [](Story& s) {
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.Play(1, 10);
+       },
+       1},
+      {"a coin offer's late answer that pays the coin fish, whose own answer pays nothing",
+       [](Story& s) {
+         s.ShowCoinFish();
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Close(kCoinOfferWindow, 32);
+         s.Open(kCoinFishWindow, 33);
+         s.Video(2, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.Pay(Story::CoinFishPay());
+         s.Close(kCoinFishWindow, 42);
+         s.Video(2, Step::kWatched);
+         s.Play(1, 60);
+       },
+       2},
+      {"a coin fish that spills its coins, and whose video pays it",
+       [](Story& s) {
+         s.ShowCoinFish();
+         s.Play(0, 1);
+         for (int spill = 0; spill < 6; ++spill) s.Pay(5);
+         s.Open(kCoinFishWindow, 2);
+         s.Video(1, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.Pay(Story::CoinFishPay());
+       },
+       0},
+      {"a coin fish that spills once too often, and whose video pays it twice",
+       [](Story& s) {
+         s.ShowCoinFish();
+         s.Play(0, 1);
+         for (int spill = 0; spill < 7; ++spill) s.Pay(5);
+         s.Open(kCoinFishWindow, 2);
+         s.Video(1, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.Pay(Story::CoinFishPay());
+         s.Pay(Story::CoinFishPay());
+       },
+       2},
+      {"a fish sold for half its price",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Place(1, 3);
+         s.Sell(1, board::PriceOf(3) / 2);
+       },
+       0},
+      {"a fish sold for its whole price, and one that was not there",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Place(1, 3);
+         s.Sell(1, board::PriceOf(3));
+         s.Sell(2, board::PriceOf(3) / 2);
+       },
+       2},
+      {"a coupon video's red packets paid once",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Video(1, Step::kAsked, true);
+         s.Video(1, Step::kWatched, true);
+         s.Pay(0, page::BonusFor(1000).max);
+       },
+       0},
+      {"a coupon video's red packets paid above its range, and again",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Video(1, Step::kAsked, true);
+         s.Video(1, Step::kWatched, true);
+         s.Pay(0, page::BonusFor(1000).max + 1);
+         s.Video(2, Step::kAsked, true);
+         s.Video(2, Step::kWatched, true);
+         s.Pay(0, page::BonusFor(1000).max);
+         s.Pay(0, page::BonusFor(1000).max);
+       },
+       2},
+      {"a red packet for a merge target, and one as a red bag's video answers",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Merge();
+         s.Packet();
+         s.Open(kRedBagWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Play(1, 40);
+         s.Video(1, Step::kWatched);
+         s.Packet();
+       },
+       0},
+      {"one merge target, a coin video watched 6 s before, and two red packets asked for",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Open(kRedBagWindow, 1);
+         s.Video(1, Step::kAsked, true);
+         s.Play(1, 4);
+         s.Video(1, Step::kWatched, true);
+         s.Play(1, 10);
+         s.Merge();
+         s.Packet();
+         s.Packet();
+       },
+       1},
+      {"a red packet asked for as a coin offer's answer comes, and none for the coin offer",
+       [](Story& s) {
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Close(kCoinOfferWindow, 32);
+         s.Video(1, Step::kWatched);
+         s.Packet();
+         s.Play(1, 40);
+       },
+       1},
+      {"a withdrawal that the withdraw page's video brings after the page was closed",
+       [](Story& s) {
+         s.Open(kWithdrawWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Close(kWithdrawWindow, 32);
+         s.Video(1, Step::kWatched);
+         s.AskToWithdraw();
+         s.Withdrew(true);
+         s.Play(1, 40);
+       },
+       0},
+      {"a withdrawal that was not asked for, one that a coin offer's answer asked for, and a "
+       "withdrawal's video that brought none",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Withdrew(false);
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Video(1, Step::kWatched);
+         s.AskToWithdraw();
+         s.Close(kCoinOfferWindow, 2);
+         s.Open(kWithdrawWindow, 3);
+         s.Video(2, Step::kAsked);
+         s.Video(2, Step::kWatched);
+         s.Play(1, 10);
+       },
+       3},
   };
   for (const Case& each : cases) {
     Story story;
@@ -193,6 +449,31 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
     EXPECT_EQ(std::ssize(faults), each.faults)
         << each.story << ": " << testing::PrintToString(faults);
   }
+}
+
+// Every video watched is told apart once: paid, moved on, or given up, and a refusal is counted
+// only while a video is owed an answer.
+TEST_F(MoneyRefereeTest, AccountsForEveryVideoWatched) {
+  Story s;
+  s.Open(kCoinOfferWindow, 1);
+  s.Video(1, Step::kAsked);
+  s.Refused();
+  s.Video(1, Step::kWatched);
+  s.Pay(kCoinOffer);
+  s.Refused();
+  s.Close(kCoinOfferWindow, 2);
+  s.Open(kCoinOfferWindow, 3);
+  s.Video(2, Step::kAsked);
+  s.Close(kCoinOfferWindow, 34);
+  s.Open(kCoinOfferWindow, 35);
+  s.Video(2, Step::kWatched);
+  s.Video(3, Step::kAsked);
+  s.Play(1, 400);
+  s.Video(3, Step::kWatched);
+  s.Play(1, 410);
+  EXPECT_THAT(s.Faults(), testing::IsEmpty());
+  EXPECT_EQ(s.tally().VideoLine(),
+            "videos: 3 watched, 1 paid, 1 moved on, 2 refused, 0 unaccounted");
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ using Game = MoneyReferee::Game;
 constexpr int kLooksPerLedger = 32;
 // Long enough after the service's last answer for every refresh that it sends to have landed.
 constexpr double kSettleSeconds = 10;
+// What a player is told when a video is asked for while another is still owed an answer.
+constexpr std::string_view kTryLaterText = "视频准备中，请稍后重试";
+// The overlays that wait for a video or tell of something, above the window that was touched.
+constexpr std::string_view kOverlays[] = {"UIADSLoad", "UIAdLoadingTip", "UITips"};
 
 // A store holds the record as a string, which a write gives as JSON.
 struct StoredText {
@@ -75,6 +79,14 @@ MoneySight SeeMoney() {
   sight.isCouponOpen = OpenWindow<UIGetRp>("UIGetRp") != nullptr;
   if (const auto* offline = OpenWindow<UIOffline>("UIOffline"))
     sight.offlineOffer = offline->coinNum;
+  const UIManager& root = UIManager::Instance();
+  for (const Object& window : root.object().ChildView()) {
+    const bool isOverlay =
+        std::ranges::count(kOverlays, window.name) > 0 || &window == root.mUILockMask.get();
+    if (window.IsActive() && !isOverlay) {
+      sight.windows.push_back(window.name);
+    }
+  }
   return sight;
 }
 
@@ -91,7 +103,7 @@ void MoneyWatch::Launched(std::function<void(const Store::Write&)> alsoTell) {
     Hear(write);
   });
   simulator::ObserveVideos(
-      [this](const simulator::VideoNews& news) { referee_->Heard(news, GameTime()); });
+      [this](const simulator::VideoNews& news) { referee_->Heard(news, SeeMoney()); });
 }
 
 void MoneyWatch::Hear(const Store::Write& write) {
@@ -115,18 +127,25 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
     setByHand_.emplace();
   }
   referee_->Look(sight);
+  bool hasAskedForVideo = false;
   for (const std::string& call : calls) {
+    hasAskedForVideo = hasAskedForVideo || call.starts_with(R"(["playRewardedVideo",)") ||
+                       call.starts_with(R"(["getReward",)");
     if (call == R"(["getRedPacketReward"])") referee_->AskedForPacket(sight.gameSeconds);
     if (call.starts_with(R"(["wxtx",)")) {
       const std::vector<int> numbers = Numbers(call);
       if (numbers.size() == 2) requests_.push_back({numbers[0], numbers[1] == 2});
       looksToLedger_ = 0;
+      referee_->AskedToWithdraw(sight.gameSeconds);
     }
     if (call == R"(["txAll"])" || call == R"(["txRandom"])") {
       requests_.push_back({});
       looksToLedger_ = 0;
+      referee_->AskedToWithdraw(sight.gameSeconds);
     }
   }
+  const int toasts = std::exchange(tryLaterToasts_, CountTryLaterToasts());
+  if (tryLaterToasts_ > toasts && !hasAskedForVideo) referee_->Refused(sight.gameSeconds);
   if (--looksToLedger_ > 0) return;
   looksToLedger_ = kLooksPerLedger;
   const simulator::Ledger ledger = simulator::ReadLedger();
@@ -191,6 +210,20 @@ void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSecon
     referee_->Shows(widget->txtFRB->text == shown,
                     fmt::format("the red packets show {} for {}", widget->txtFRB->text, shown));
   }
+}
+
+// The toasts that tell the player to try a video again later, as they rise and fade.
+int MoneyWatch::CountTryLaterToasts() {
+  const Object* tips =
+      UIManager::HasInstance() ? UIManager::Instance().object().Find("UITips") : nullptr;
+  if (!tips || !tips->IsActive()) return 0;
+  int count = 0;
+  for (const Object& toast : tips->ChildView()) {
+    const Text* text =
+        toast.IsActive() && toast.ChildCount() > 0 ? toast.Child(0).Get<Text>() : nullptr;
+    if (text && text->text == kTryLaterText) ++count;
+  }
+  return count;
 }
 
 void MoneyWatch::SetByHand(const std::string& line) {

@@ -40,6 +40,7 @@ class MoneyWatch {
   void Hear(const Store::Write& write);
   void CheckWithdrawals(const simulator::Ledger& ledger);
   void CheckBalances(const simulator::Ledger& ledger, double gameSeconds);
+  static int CountTryLaterToasts();
 
   MoneyClock clock_;
   std::optional<MoneyReferee> referee_;
@@ -48,6 +49,8 @@ class MoneyWatch {
   std::vector<Request> requests_;
   size_t withdrawalsSeen_ = 0;
   int looksToLedger_ = 0;
+  // Those on screen at the last look: a new one is a request refused.
+  int tryLaterToasts_ = 0;
   // The balances as last read, and since when they have stood still.
   std::array<std::int64_t, 2> balances_{};
   double stillSince_ = 0;

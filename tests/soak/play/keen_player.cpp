@@ -48,7 +48,7 @@ class KeenPlayer {
     ReturnToMainScreen(sitting_, random_);
     sitting_.Do("quit");
     const MoneyTally money = sitting_.money();
-    fmt::print("# whole game: {}\n", money.Line());
+    fmt::print("# whole game: {}\n# whole game: {}\n", money.Line(), money.VideoLine());
     if (money.HasFaults()) throw Error(money.Faults() + "; the script says where");
   }
 

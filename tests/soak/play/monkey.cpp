@@ -12,6 +12,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/random.h"
+#include "engine/platform/strings.h"
 #include "framework/saves/stored_record.h"
 #include "game/board/fish_item.h"
 #include "game/main_screen/ui_game_main.h"
@@ -73,6 +74,26 @@ constexpr std::string_view kVideoOffers[] = {"UIUnlock", "UIAddCoin",       "UIC
 // Slower than the 30 s that the video-wait overlay waits, or nearly so.
 constexpr std::string_view kSlowLatencies[] = {"8", "31", "35", "40"};
 constexpr float kOverlaySeconds = 31;
+
+// An offer that a video pays for, and the way to it from the main screen. The way is taken with
+// the service quick, and the video asked for with it slow.
+struct OfferRoad {
+  std::string_view way, video;
+};
+constexpr OfferRoad kOfferRoads[] = {
+    {"addCoinBtn", "UIAddCoin/ClickGetBtn"},
+    {"ClickCoinFishBtn", "UICoinFish/ClickGetBtn"},
+    {"qipao", "UIRBPassLvRedBag/openBtn"},
+    {"TxPage", "UITXPage/ClickAdsBtn"},
+    {"btnWithdraw", "TxBtn"},
+    {"TxPage UITXPage/ClickTxBtn", "UIAdsTips/ClickTXBtn"},
+    // A merge may open the unlock popup, whose video brings the level's red packet.
+    {"merge merge merge", "UIUnlock/ClickRPGetBtn"},
+    // 再领一个, once the red bag's own video has paid.
+    {"qipao UIRBPassLvRedBag/openBtn video", "UIRBGainRedBag/btnAd"},
+};
+constexpr std::string_view kCloseButtons[] = {"ClickCloseBtn", "Close", "close", "btnClose",
+                                              "BtnClose"};
 constexpr int kKitCodes[] = {500, 1000, 1030, 1095, 7};
 constexpr double kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
 constexpr double kClockJumps[] = {10 * kMinute, 5 * kHour, kDay,     kDay,
@@ -92,6 +113,7 @@ class Monkey {
       if (HasLearnt() && errand_.empty() && Chance(0.015)) Make(&Monkey::BeginErrand);
       if (Chance(0.6)) Make(&Monkey::WatchVideo);
       if (IsOfferInFront() && Chance(0.1)) Make(&Monkey::AnswerLate);
+      if (HasLearnt() && Chance(0.003)) Make(&Monkey::CrossOffers);
       if (!IsRunning()) continue;
 
       Make(!errand_.empty() && Chance(0.85) ? &Monkey::RunErrand : ChooseFrom(kTouches));
@@ -221,6 +243,50 @@ class Monkey {
       }
     }
     sitting_.Do(fmt::format("service latency {}", OneOf({"0", "0.05", "0.3"})));
+  }
+
+  // One offer's video asked for on a slow service, its overlay left to give up, the offer closed
+  // or left, and then another offer's video asked for, in either mode; and then the game is
+  // ended, or its player signed in again, or left to hear the answers.
+  void CrossOffers() {
+    GoBack();
+    sitting_.Do(fmt::format("service tof {}", OneOf({"1", "0"})));
+    const auto first = random_.Range(0, static_cast<int>(std::size(kOfferRoads)));
+    if (AskOffer(kOfferRoads[first])) {
+      sitting_.Wait(kOverlaySeconds);
+      if (Chance(0.7)) {
+        for (const std::string_view button : kCloseButtons) {
+          if (sitting_.TryTap(button)) break;
+        }
+        sitting_.Wait(1);
+      }
+      const int step = random_.Range(1, static_cast<int>(std::size(kOfferRoads)));
+      AskOffer(kOfferRoads[(first + step) % std::size(kOfferRoads)]);
+      sitting_.Wait(random_.Range(1.0f, 45.0f));
+      const int ending = random_.Range(0, 3);
+      if (ending == 0) sitting_.Do("kill");
+      if (ending == 1) sitting_.Do("event relogin");
+      if (ending == 2) sitting_.Wait(2 * kOverlaySeconds);
+    }
+    sitting_.Do(fmt::format("service latency {}", OneOf({"0", "0.05", "0.3"})));
+  }
+
+  // True when the video was asked for.
+  bool AskOffer(const OfferRoad& road) {
+    if (!IsRunning()) return false;
+    sitting_.Do("service latency 0.05");
+    for (const std::string_view step : Split(road.way, " ")) {
+      if (step == "merge") {
+        DragPair();
+      } else if (step == "video") {
+        sitting_.Wait(kVideoSeconds + 1);
+      } else {
+        sitting_.TryTap(step);
+      }
+      sitting_.Wait(0.66f);
+    }
+    sitting_.Do(fmt::format("service latency {}", Pick(kSlowLatencies)));
+    return sitting_.TryTap(road.video);
   }
 
   bool IsOfferInFront() const {

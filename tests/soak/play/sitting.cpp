@@ -34,7 +34,7 @@ void Sitting::Do(const std::string& line) {
   RunLine(driver_, line, script_);
   money_.SetByHand(line);
   money_.Look(driver_.IsRunning(), driver_.Calls());
-  for (const std::string& fault : money_.TakeFaults()) Note("unexplained: " + fault);
+  for (const std::string& fault : money_.TakeFaults()) Note(fault);
   for (const std::string& stale : money_.TakeStale()) Note("stale: " + stale);
   driver_.TakeLog();
   if (driver_.IsRunning()) referee_.Inspect(line == "release");

@@ -103,7 +103,8 @@ void Print(const MonkeyReport& total, int failures, std::chrono::duration<double
              total.returns, total.withdrawals);
   fmt::print("# {} merges, {} purchases, {} sales, {} chests\n", total.board.merges,
              total.board.purchases, total.board.sales, total.board.chests);
-  fmt::print("# {}\n# {}\n", total.money.Line(), total.money.Details());
+  fmt::print("# {}\n# {}\n# {}\n", total.money.Line(), total.money.VideoLine(),
+             total.money.Details());
   fmt::print("# {} windows: {}\n", seen.size(), fmt::join(seen, " "));
 }
 
@@ -188,7 +189,7 @@ bool RunReplay(const std::string& scriptFile) {
     return false;
   }
   const MoneyTally money = sitting.money();
-  fmt::print("# {}\n# {}\n", money.Line(), money.Details());
+  fmt::print("# {}\n# {}\n# {}\n", money.Line(), money.VideoLine(), money.Details());
   return !money.HasFaults();
 }
 
