@@ -19,7 +19,9 @@ void QuitTimeKeeper::Keep(double unpaid) {
   isKeeping_ = true;
 }
 
-void QuitTimeKeeper::Note(GameSave::SaveData& game) const {
+// A save that notes the quit time is a beat, so that the game beats only while it saves nothing.
+void QuitTimeKeeper::Note(GameSave::SaveData& game) {
+  lastBeat_ = RealTime();
   if (isKeeping_) game.signTime = QuitTime();
 }
 

@@ -31,7 +31,7 @@ class QuitTimeKeeper : public DorvUtils::PersistentSingleton<QuitTimeKeeper> {
   void OnFocusLost() override;
 
   // Once it is being kept.
-  void Note(GameSave::SaveData& game) const;
+  void Note(GameSave::SaveData& game);
   std::string QuitTime() const;
 
   bool isKeeping_ = false;
