@@ -59,15 +59,21 @@ std::optional<std::string> Read(std::string_view file) {
   return std::move(bytes).str();
 }
 
-std::optional<std::string> FileAddress(std::string_view file) {
+std::optional<std::string> FilePath(std::string_view file) {
   const std::optional<fs::path> path = Locate(file);
+  if (!path) return std::nullopt;
+  return fs::absolute(*path).lexically_normal().string();
+}
+
+std::optional<std::string> FileAddress(std::string_view file) {
+  const std::optional<std::string> path = FilePath(file);
   if (!path) return std::nullopt;
   // Every byte outside the letters, digits and a few marks is written as %XX.
   constexpr std::string_view kPlain =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-._~";
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string address = "file://";
-  for (const char letter : fs::absolute(*path).lexically_normal().string()) {
+  for (const char letter : *path) {
     if (kPlain.find(letter) != std::string_view::npos) {
       address += letter;
       continue;
