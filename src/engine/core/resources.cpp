@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/global.h"
 #include "engine/core/stage.h"
@@ -54,9 +53,12 @@ const std::string& Folder() {
 std::optional<std::string> Read(std::string_view file) {
   const std::optional<fs::path> path = Locate(file);
   if (!path) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << std::ifstream(*path, std::ios::binary).rdbuf();
-  return std::move(bytes).str();
+  // Sized at once: a sound or a picture is large enough for a growing buffer to cost twice over.
+  std::ifstream stream(*path, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+  stream.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+  return bytes;
 }
 
 std::optional<std::string> FilePath(std::string_view file) {
