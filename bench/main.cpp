@@ -26,7 +26,10 @@ struct Target {
 
 constexpr Target kTargets[] = {
     {kMeasure, "Main screen: % of a 60 Hz frame", 1, "MainScreenFrame frame_percent"},
-    {kCount, "Main screen: allocations in frames with no event", 0, "QuietFrames allocations"},
+    {kCount, "Main screen: allocations in frames with no event", 0,
+     "QuietFrames/LateGame allocations"},
+    {kCount, "Empty pond: allocations in frames with no event", 0,
+     "QuietFrames/IdleBoard allocations"},
     {kCount, "Main screen: draw calls", 40, "MainScreenFrame draw_calls"},
     {kMeasure, "Slowest window to open: 60 Hz frames", 2, "FirstOpening worst_frames"},
     {kMeasure, "First frame: times a bare window's", 2, "FirstFrame ratio"},

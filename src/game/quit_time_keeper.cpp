@@ -25,8 +25,10 @@ void QuitTimeKeeper::Note(GameSave::SaveData& game) {
   if (isKeeping_) game.signTime = QuitTime();
 }
 
-std::string QuitTimeKeeper::QuitTime() const {
-  return wallclock::Now().PlusSeconds(-unpaidSeconds).Text();
+const std::string& QuitTimeKeeper::QuitTime() {
+  quitTime_.clear();
+  wallclock::Now().PlusSeconds(-unpaidSeconds).AppendText(quitTime_);
+  return quitTime_;
 }
 
 void QuitTimeKeeper::OnCreate() {
@@ -41,7 +43,7 @@ void QuitTimeKeeper::OnUpdate() {
 void QuitTimeKeeper::OnFocusLost() { SaveQuitTime(); }
 
 // Only the quit time: the rest is written when the game saves it, and may be half-way through a
-// change now.
+// change now. A beat takes nothing from the heap, as a frame in which nothing happens must not.
 void QuitTimeKeeper::SaveQuitTime() {
   lastBeat_ = RealTime();
   if (isKeeping_) GameSave::SaveSignTime(QuitTime());

@@ -32,8 +32,10 @@ class QuitTimeKeeper : public DorvUtils::PersistentSingleton<QuitTimeKeeper> {
 
   // Once it is being kept.
   void Note(GameSave::SaveData& game);
-  std::string QuitTime() const;
+  // Written into the same room each time.
+  const std::string& QuitTime();
 
   bool isKeeping_ = false;
   double lastBeat_ = 0;
+  std::string quitTime_;
 };
