@@ -10,6 +10,8 @@
 #include "driver/late_game.h"
 #include "engine/core/stage.h"
 #include "engine/draw/draw_list.h"
+#include "framework/saves/game_save.h"
+#include "framework/saves/stored_record.h"
 
 namespace {
 
@@ -24,8 +26,23 @@ double ThreadMs() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+// A few fish on the board and none in the pond, so that no lap is paid and saved: the beat that
+// keeps the quit time is all that writes.
+void StartIdleBoard(Driver& game) {
+  GameSave::SaveData save;
+  save.isTutorial = true;
+  save.unLockLevel = 5;
+  save.levelNowList = {1, 2, 3, 4, kEmptyCell, kEmptyCell, kEmptyCell, kEmptyCell};
+  game.Store(RecordKey<GameSave::SaveData>("game"), json::Write(save));
+  game.StoreInt("Signin", 1);
+  game.Service("newUser", "false");
+  game.Clock("2026-03-01T10:00:00");
+  game.Start();
+  game.Wait(15);
+}
+
 struct LateGame : Driver {
-  LateGame() : Driver({.seed = 1}) { StartLateGame(*this); }
+  explicit LateGame(void (*start)(Driver&) = StartLateGame) : Driver({.seed = 1}) { start(*this); }
 
   // Returns the milliseconds that it took.
   double DrawFrames(int frames) {
@@ -72,8 +89,8 @@ auto TracesOfEvents(const Driver& game) {
 
 // The frames in which nothing appears, vanishes, starts, ends or is rewritten. The few in which a
 // picture is seen at a new size for the first time, and so is rasterised, are counted apart.
-void QuietFrames(benchmark::State& state) {
-  LateGame game;
+void QuietFrames(benchmark::State& state, void (*start)(Driver&)) {
+  LateGame game(start);
   game.DrawFrames(2 * kLapFrames);
   double quiet = 0, rasterising = 0, allocations = 0;
   for (auto _ : state) {
@@ -123,7 +140,12 @@ void FirstOpening(benchmark::State& state) {
 }
 
 BENCHMARK(MainScreenFrame)->Iterations(20 * kLapFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(QuietFrames)->Iterations(20 * kLapFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(QuietFrames, LateGame, StartLateGame)
+    ->Iterations(20 * kLapFrames)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(QuietFrames, IdleBoard, StartIdleBoard)
+    ->Iterations(20 * kLapFrames)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstOpening)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -11,6 +11,8 @@ GAME_PACKAGES=(
   libcli11-dev libcurl4-openssl-dev libfmt-dev libglm-dev libsqlite3-dev nlohmann-json3-dev
   libgl1 libgl1-mesa-dri ca-certificates fonts-noto-cjk
 )
+# A desktop needs it to open the game's pages in the browser.
+PLAY_PACKAGES=("${GAME_PACKAGES[@]}" xdg-utils)
 # The last two let the tests draw without a display.
 TEST_PACKAGES=("${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev libegl1 libgles2)
 

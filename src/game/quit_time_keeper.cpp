@@ -19,12 +19,16 @@ void QuitTimeKeeper::Keep(double unpaid) {
   isKeeping_ = true;
 }
 
-void QuitTimeKeeper::Note(GameSave::SaveData& game) const {
+// A save that notes the quit time is a beat, so that the game beats only while it saves nothing.
+void QuitTimeKeeper::Note(GameSave::SaveData& game) {
+  lastBeat_ = RealTime();
   if (isKeeping_) game.signTime = QuitTime();
 }
 
-std::string QuitTimeKeeper::QuitTime() const {
-  return wallclock::Now().PlusSeconds(-unpaidSeconds).Text();
+const std::string& QuitTimeKeeper::QuitTime() {
+  quitTime_.clear();
+  wallclock::Now().PlusSeconds(-unpaidSeconds).AppendText(quitTime_);
+  return quitTime_;
 }
 
 void QuitTimeKeeper::OnCreate() {
@@ -39,7 +43,7 @@ void QuitTimeKeeper::OnUpdate() {
 void QuitTimeKeeper::OnFocusLost() { SaveQuitTime(); }
 
 // Only the quit time: the rest is written when the game saves it, and may be half-way through a
-// change now.
+// change now. A beat takes nothing from the heap, as a frame in which nothing happens must not.
 void QuitTimeKeeper::SaveQuitTime() {
   lastBeat_ = RealTime();
   if (isKeeping_) GameSave::SaveSignTime(QuitTime());

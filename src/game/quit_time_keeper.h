@@ -31,9 +31,11 @@ class QuitTimeKeeper : public DorvUtils::PersistentSingleton<QuitTimeKeeper> {
   void OnFocusLost() override;
 
   // Once it is being kept.
-  void Note(GameSave::SaveData& game) const;
-  std::string QuitTime() const;
+  void Note(GameSave::SaveData& game);
+  // Written into the same room each time.
+  const std::string& QuitTime();
 
   bool isKeeping_ = false;
   double lastBeat_ = 0;
+  std::string quitTime_;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/platform/clock.h"
 #include "game/main_screen/main_screen_test.h"
 
 using namespace testing;
@@ -64,6 +65,22 @@ TEST_F(GameManagerTest, AnOldGameThatCannotBeReadIsToldOfOnceOnTheFirstScreen) {
     EXPECT_FALSE(IsOpen("UINotice"));
     Quit();
   }
+}
+
+// A kill finds the quit time a beat behind at most, and a loss of focus finds it current, also
+// after a long while in which nothing else was saved (no fish in the pond, so no lap is paid).
+TEST_F(GameManagerTest, TheStoredQuitTimeKeepsUpWhileNothingIsSaved) {
+  const auto secondsBehind = [this] {
+    return wallclock::Now().SecondsSince(LocalTime::Parse(Stored().signTime).value());
+  };
+  Clock("2026-03-01T10:00:00");
+  save.signTime = "2026/3/1 9:00:00";
+  StartWith({0, 1});
+  Wait(62.5);
+  EXPECT_LE(secondsBehind(), 5);
+  LoseFocus();
+  EXPECT_LT(secondsBehind(), 1);
+  Kill();
 }
 
 TEST_F(GameManagerTest, TheTuningPanelsKeysOverruleTheIbuFlag) {

@@ -45,9 +45,10 @@ std::shared_ptr<AudioClip::Data> ReadClip(const std::string& path) {
   constexpr std::pair<const char*, decltype(&WavLength)> kFormats[] = {{".wav", WavLength},
                                                                        {".ogg", OggLength}};
   for (const auto& [extension, measure] : kFormats) {
-    std::optional<std::string> file = resources::Read(path + extension);
-    if (const std::optional<float> length = file ? measure(*file) : std::nullopt) {
-      return std::make_shared<AudioClip::Data>(AudioClip::Data{path, *std::move(file), *length});
+    const std::string file = path + extension;
+    const std::optional<std::string> bytes = resources::Read(file);
+    if (const std::optional<float> length = bytes ? measure(*bytes) : std::nullopt) {
+      return std::make_shared<AudioClip::Data>(AudioClip::Data{path, file, *length});
     }
   }
   ReportWarning("the sound " + path + " is missing or unreadable");

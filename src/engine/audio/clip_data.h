@@ -7,7 +7,8 @@
 
 struct AudioClip::Data {
   std::string path;
-  // The file as it is, for the speaker to decode if there is one.
-  std::string encoded;
+  // Under the assets, for the speaker to read and decode if there is one. Its bytes are not kept:
+  // the speaker keeps a sound decoded, so they would only double what it holds.
+  std::string file;
   float length;
 };

@@ -10,6 +10,7 @@
 #include "engine/audio/clip_data.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ bool Speaker::IsBusy(int channel) const { return Streams(channel) || Mix().Playi
 Mix_Chunk* Speaker::Decoded(const AudioClip& clip) {
   const auto [entry, isNew] = decoded_.try_emplace(clip.Path());
   if (isNew) {
-    entry->second.reset(Mix().LoadWAV_RW(Reader(clip.data_->encoded), /*freesrc=*/1));
+    const std::string bytes = resources::Read(clip.data_->file).value_or("");
+    entry->second.reset(Mix().LoadWAV_RW(Reader(bytes), /*freesrc=*/1));
     if (!entry->second) ReportError(fmt::format("cannot play {}: {}", clip.Path(), SDL_GetError()));
   }
   return entry->second.get();
@@ -89,10 +91,11 @@ Mix_Chunk* Speaker::Decoded(const AudioClip& clip) {
 
 // The mixer has one stream, which loops without a gap.
 bool Speaker::StartStream(int channel, const AudioClip& clip, float volume) {
-  Mix_Music* music =
-      stream_ ? nullptr : Mix().LoadMUS_RW(Reader(clip.data_->encoded), /*freesrc=*/1);
+  if (stream_) return false;
+  auto bytes = std::make_unique<std::string>(resources::Read(clip.data_->file).value_or(""));
+  Mix_Music* music = Mix().LoadMUS_RW(Reader(*bytes), /*freesrc=*/1);
   if (!music) return false;
-  stream_ = Stream{channel, clip, Owned<Mix_Music, FreeMixMusic>(music)};
+  stream_ = Stream{channel, std::move(bytes), Owned<Mix_Music, FreeMixMusic>(music)};
   SetVolume(channel, volume);
   Mix().PlayMusic(music, /*loops=*/-1);
   return true;

@@ -29,7 +29,7 @@ class Speaker {
   // A clip that is decoded while it plays, in the name of a channel.
   struct Stream {
     int channel;
-    AudioClip clip;  // Keeps the bytes alive.
+    std::unique_ptr<std::string> bytes;  // The music reads them as it plays.
     Owned<Mix_Music, FreeMixMusic> music;
   };
 

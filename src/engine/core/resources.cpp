@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/global.h"
 #include "engine/core/stage.h"
@@ -54,20 +53,29 @@ const std::string& Folder() {
 std::optional<std::string> Read(std::string_view file) {
   const std::optional<fs::path> path = Locate(file);
   if (!path) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << std::ifstream(*path, std::ios::binary).rdbuf();
-  return std::move(bytes).str();
+  // Sized at once: a sound or a picture is large enough for a growing buffer to cost twice over.
+  std::ifstream stream(*path, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(stream.tellg(), 0)), '\0');
+  stream.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+  return bytes;
+}
+
+std::optional<std::string> FilePath(std::string_view file) {
+  const std::optional<fs::path> path = Locate(file);
+  if (!path) return std::nullopt;
+  return fs::absolute(*path).lexically_normal().string();
 }
 
 std::optional<std::string> FileAddress(std::string_view file) {
-  const std::optional<fs::path> path = Locate(file);
+  const std::optional<std::string> path = FilePath(file);
   if (!path) return std::nullopt;
   // Every byte outside the letters, digits and a few marks is written as %XX.
   constexpr std::string_view kPlain =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/-._~";
   constexpr std::string_view kHexDigits = "0123456789ABCDEF";
   std::string address = "file://";
-  for (const char letter : fs::absolute(*path).lexically_normal().string()) {
+  for (const char letter : *path) {
     if (kPlain.find(letter) != std::string_view::npos) {
       address += letter;
       continue;

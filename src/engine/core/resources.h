@@ -17,6 +17,8 @@ const std::string& Folder();
 std::optional<std::string> Read(std::string_view file);
 // The same file as a "file://" address, for a program outside the game to open.
 std::optional<std::string> FileAddress(std::string_view file);
+// Its full path on this machine, for a person to open.
+std::optional<std::string> FilePath(std::string_view file);
 
 void RegisterTemplate(std::string path, Blueprint build);
 // An object to clone, built on first use and never itself awake. Null for an unknown path.

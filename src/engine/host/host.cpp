@@ -6,9 +6,14 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <utility>
+
+#if defined(__unix__)
+#include <unistd.h>
+#endif
 
 #include "engine/audio/audio.h"
 #include "engine/core/error.h"
@@ -18,6 +23,7 @@
 #include "engine/host/window_events.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
+#include "engine/platform/strings.h"
 
 namespace {
 
@@ -52,12 +58,35 @@ void NeedDataDir(const std::string& folder) {
   }
 }
 
+// There SDL hands addresses to xdg-open, and cannot tell when the desktop has none: it answers
+// before xdg-open has even been looked for.
+bool HasAddressOpener() {
+#if defined(__unix__) && !defined(__ANDROID__)
+  const char* path = std::getenv("PATH");
+  for (const std::string& folder : Split(path ? path : "", ":")) {
+    if (!folder.empty() &&
+        access((std::filesystem::path(folder) / "xdg-open").c_str(), X_OK) == 0) {
+      return true;
+    }
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 void LendDesktop(Device& device) {
   device.onCopy = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
   device.onOpenAddress = [](const std::string& address) {
+    if (!HasAddressOpener()) {
+      ReportWarning(fmt::format("cannot open {}: this desktop has no xdg-open", address));
+      return false;
+    }
     if (SDL_OpenURL(address.c_str()) != 0) {
       ReportWarning(fmt::format("cannot open {}: {}", address, SDL_GetError()));
+      return false;
     }
+    return true;
   };
 }
 

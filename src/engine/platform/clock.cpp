@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 
 #include "engine/core/application.h"
 #include "engine/core/time.h"
@@ -87,8 +88,15 @@ std::optional<LocalTime> LocalTime::Parse(std::string_view text) {
 }
 
 std::string LocalTime::Text() const {
+  std::string text;
+  AppendText(text);
+  return text;
+}
+
+void LocalTime::AppendText(std::string& text) const {
   const auto [year, month, day, hour, minute, second] = Split();
-  return fmt::format("{}/{}/{} {}:{:02}:{:02}", year, month, day, hour, minute, second);
+  fmt::format_to(std::back_inserter(text), "{}/{}/{} {}:{:02}:{:02}", year, month, day, hour,
+                 minute, second);
 }
 
 LocalTime LocalTime::Midnight() const { return {ms - (ms % kMsPerDay + kMsPerDay) % kMsPerDay}; }

@@ -23,6 +23,8 @@ struct LocalTime {
   static std::optional<LocalTime> Parse(std::string_view text);
   // As "2021/9/5 20:38:16".
   std::string Text() const;
+  // The same at the end of `text`, in the room that it has.
+  void AppendText(std::string& text) const;
 
   LocalTime Midnight() const;  // The start of this day.
   LocalTime PlusSeconds(double seconds) const;

@@ -18,8 +18,8 @@ void Device::CopyToClipboard(std::string text) {
   if (onCopy) onCopy(clipboard);
 }
 
-void Device::OpenAddress(std::string_view address) {
-  if (address.empty()) return;
+bool Device::OpenAddress(std::string_view address) {
+  if (address.empty()) return false;
   std::optional<std::string> opened;
   if (IsWebAddress(address)) {
     opened = address;
@@ -29,8 +29,8 @@ void Device::OpenAddress(std::string_view address) {
   if (!opened) {
     ReportWarning("only http and https addresses and the game's own pages are opened, not " +
                   json::Quote(address));
-    return;
+    return false;
   }
   openedAddress = std::move(*opened);
-  if (onOpenAddress) onOpenAddress(openedAddress);
+  return !onOpenAddress || onOpenAddress(openedAddress);
 }

@@ -29,13 +29,15 @@ struct Device {
   void CopyToClipboard(std::string text);
   // Opens an http or https address, or a page that ships with the game, named by its path under
   // the assets folder ("pages/privacy.html"). Refuses anything else; an empty address quietly.
-  void OpenAddress(std::string_view address);
+  // False when it was refused, or when the host has nothing to open it with.
+  bool OpenAddress(std::string_view address);
 
   // The last of each. A page of the game's own is opened by its "file://" address.
   std::string clipboard, openedAddress;
 
-  // The host's hands. Empty without a host.
-  std::function<void(const std::string&)> onCopy, onOpenAddress;
+  // The host's hands. Empty without a host. The opener answers whether the address was opened.
+  std::function<void(const std::string&)> onCopy;
+  std::function<bool(const std::string&)> onOpenAddress;
 };
 
 inline Vec2 ScreenSize() { return Device::Current().screen; }

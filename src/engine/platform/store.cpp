@@ -18,6 +18,26 @@ struct Watch {
   std::function<void(const Store::Write&)> observer;
 };
 
+bool IsHeld(const StoreFile::Value& held, std::string_view value) {
+  const auto* text = std::get_if<std::string>(&held);
+  return text && *text == value;
+}
+template <class Number>
+bool IsHeld(const StoreFile::Value& held, Number value) {
+  const auto* number = std::get_if<Number>(&held);
+  return number && *number == value;
+}
+
+// A text takes the room of the one before, so that writing a key again takes nothing new.
+void Assign(StoreFile::Value& held, std::string_view value) {
+  if (auto* text = std::get_if<std::string>(&held)) {
+    text->assign(value);
+  } else {
+    held = std::string(value);
+  }
+}
+void Assign(StoreFile::Value& held, auto number) { held = number; }
+
 std::string AsJson(const StoreFile::Value& value) {
   json::detail::Writer writer;
   std::visit([&](const auto& held) { json::detail::WriteField(writer, held); }, value);
@@ -76,6 +96,23 @@ struct Store::State {
     }
   }
 
+  // When nothing lags, a changed key is written without being listed as lagging: a game writes some
+  // of its keys every few seconds, and so this takes nothing from the heap.
+  void Save(const StoreFile::Values::value_type& changed) {
+    if (!unsaved.empty()) {
+      unsaved.insert(changed.first);
+      return Save();
+    }
+    try {
+      if (!file && !path.empty()) file.emplace(path);
+      if (file) file->Write(changed.first, changed.second);
+      failing = false;
+    } catch (const StoreFile::Failure& failure) {
+      unsaved.insert(changed.first);
+      ReportOnce(failure);
+    }
+  }
+
   void ReportOnce(const StoreFile::Failure& failure) {
     if (std::exchange(failing, true)) return;
     ReportWarning(fmt::format("cannot save to {} ({}); the game goes on and will try again", path,
@@ -90,13 +127,19 @@ struct Store::State {
     return value ? *value : fallback;
   }
 
-  void Set(std::string_view key, StoreFile::Value value) {
+  void Set(std::string_view key, const auto& value) {
     const std::lock_guard lock(mutex);
-    const auto [entry, isNew] = values.try_emplace(std::string(key));
-    if (isNew || entry->second != value) unsaved.emplace(key);
-    entry->second = std::move(value);
+    auto entry = values.find(key);
+    const bool isNew = entry == values.end();
+    if (isNew) entry = values.try_emplace(std::string(key)).first;
+    const bool hasChanged = isNew || !IsHeld(entry->second, value);
+    Assign(entry->second, value);
     TellObserver(*entry, false);
-    Save();
+    if (hasChanged) {
+      Save(*entry);
+    } else {
+      Save();
+    }
     TellObserver(*entry, true);
   }
 
@@ -149,6 +192,12 @@ bool Store::Has(std::string_view key) const {
   return state_->values.contains(key);
 }
 
+bool Store::Holds(std::string_view key, std::string_view text) const {
+  const std::lock_guard lock(state_->mutex);
+  const auto found = state_->values.find(key);
+  return found != state_->values.end() && IsHeld(found->second, text);
+}
+
 std::optional<std::string> Store::Describe(std::string_view key) const {
   const std::lock_guard lock(state_->mutex);
   const auto found = state_->values.find(key);
@@ -156,9 +205,7 @@ std::optional<std::string> Store::Describe(std::string_view key) const {
   return AsJson(found->second);
 }
 
-void Store::SetString(std::string_view key, std::string_view value) {
-  state_->Set(key, std::string(value));
-}
+void Store::SetString(std::string_view key, std::string_view value) { state_->Set(key, value); }
 void Store::SetInt(std::string_view key, int value) { state_->Set(key, value); }
 void Store::SetFloat(std::string_view key, float value) { state_->Set(key, value); }
 

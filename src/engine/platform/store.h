@@ -34,6 +34,8 @@ class Store {
     return GetInt(key, fallback) == 1;
   }
   bool Has(std::string_view key) const;
+  // Whether the key holds this very text.
+  bool Holds(std::string_view key, std::string_view text) const;
   // The value as JSON, whatever its kind.
   std::optional<std::string> Describe(std::string_view key) const;
 

@@ -90,12 +90,22 @@ StoreFile::Values StoreFile::ReadAll() {
 }
 
 void StoreFile::Write(const Keys& keys, const Values& values) {
-  try {
-    Execute("BEGIN");
+  InTransaction([&] {
     for (const std::string& key : keys) {
       const auto found = values.find(key);
       WriteOne(key, found == values.end() ? nullptr : &found->second);
     }
+  });
+}
+
+void StoreFile::Write(const std::string& key, const Value& value) {
+  InTransaction([&] { WriteOne(key, &value); });
+}
+
+void StoreFile::InTransaction(const auto& write) {
+  try {
+    Execute("BEGIN");
+    write();
     Execute("COMMIT");
   } catch (const Failure&) {
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);

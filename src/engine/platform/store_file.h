@@ -31,6 +31,7 @@ class StoreFile {
   Values ReadAll();
   // Brings `keys` in line with `values`: all of them or none.
   void Write(const Keys& keys, const Values& values);
+  void Write(const std::string& key, const Value& value);
 
   // Renames a file that is not open to a name that nothing has, and returns that name.
   static std::string MoveAside(const std::string& path);
@@ -44,6 +45,7 @@ class StoreFile {
 
   static int Check(int result);
   void Execute(const char* sql);
+  void InTransaction(const auto& write);
   Statement Prepare(const char* sql);
   void WriteOne(const std::string& key, const Value* value);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -68,8 +69,9 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
   static Event<SaveData&>& BeforeEachSave() { return Instance().beforeSave_; }
   static void Save();
   // Notes the quit time in the live record and in the stored one, whose other fields stay as they
-  // were last saved. Nothing when no readable record is stored.
-  static void SaveSignTime(const std::string& signTime);
+  // were last saved. Nothing when no readable record is stored. After a save, as long as nothing
+  // else has written the record, this takes nothing from the heap.
+  static void SaveSignTime(std::string_view signTime);
   // The record as it is stored, if it reads, with the live one left alone.
   static std::optional<SaveData> ReadStored();
   // The live record stays when nothing readable is stored. An impossible one is repaired.
@@ -85,8 +87,15 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
   static std::int64_t GetTimeStampOffsetNow(std::int64_t timeStamp);
 
  private:
+  static const std::string& Key();
+  // Stores the text and keeps it, with the place of the quit time's value in it.
+  void Write(std::string text, std::string_view signTime);
+
   SaveData data_;
   Event<SaveData&> beforeSave_;
+  // The text that this run stored last, and where in it the quit time stands between its quotes.
+  std::string storedText_;
+  size_t signTimeAt_ = std::string::npos, signTimeLength_ = 0;
   bool lostOldGame_ = false;
   bool hasLoaded_ = false;
 };

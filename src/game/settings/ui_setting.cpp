@@ -12,6 +12,7 @@
 #include "framework/events/global_event.h"
 #include "framework/settings/url_config.h"
 #include "game/settings/ui_test.h"
+#include "game/start/pages.h"
 #include "sdk/ads/ad_manager.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/windows/ui_manager.h"
@@ -75,12 +76,14 @@ void UISetting::ClickCopyBtn() {
   GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, "已复制到剪贴板");
 }
 
-void UISetting::ClickYinsizhengceBtn() {
-  Device::Current().OpenAddress(URLConfig::I().userPrivacy);
-}
+void UISetting::ClickYinsizhengceBtn() { ShowPage(URLConfig::I().userPrivacy); }
 
-void UISetting::ClickyonghuxieyiBtn() {
-  Device::Current().OpenAddress(URLConfig::I().userAgreement);
+void UISetting::ClickyonghuxieyiBtn() { ShowPage(URLConfig::I().userAgreement); }
+
+void UISetting::ShowPage(const std::string& address) {
+  if (const std::optional<std::string> told = OpenPage(address)) {
+    GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, *told);
+  }
 }
 
 void UISetting::ClickTestBtn() {

@@ -31,5 +31,6 @@ class UISetting : public Component {
   void Close();
 
  private:
+  void ShowPage(const std::string& address);
   void OnStart() override;
 };

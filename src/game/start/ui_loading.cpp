@@ -11,12 +11,12 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
-#include "engine/platform/device.h"
 #include "engine/platform/store.h"
 #include "engine/widgets/button.h"
 #include "framework/settings/url_config.h"
 #include "game/quit_time_keeper.h"
 #include "game/start/app.h"
+#include "game/start/pages.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/health/tap_sdk_ctrl.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -42,6 +42,7 @@ void CheckRealName() {
 void UILoading::OnStart() {
   SetLogEnabled(URLConfig::I().isDebug);
   pos = SuccTex->Position();
+  askText_ = SuccTex->Child(0).Need<Text>().text;
   loginFailNotice->SetActive(false);
   QuitTimeKeeper::Instance().KeepStoredTime();
   App::Init();
@@ -75,17 +76,23 @@ void UILoading::OnSingin() {
 }
 
 void UILoading::AskForAgreement() {
-  constexpr float kGrowTime = 0.3f, kStandTime = 1, kRiseTime = 0.8f, kRise = 200;
+  constexpr float kStandTime = 1;
+  Notify(askText_, kStandTime);
+}
+
+void UILoading::Notify(const std::string& text, float standTime) {
+  constexpr float kGrowTime = 0.3f, kRiseTime = 0.8f, kRise = 200;
 
   agreementNotice_.Kill();
+  SuccTex->Child(0).Need<Text>().text = text;
   CanvasGroup& group = SuccTex->Need<CanvasGroup>();
   group.alpha = 1;
   SuccTex->SetActive(true);
   SuccTex->SetPosition(pos);
   agreementNotice_ = Sequence(*this);
   agreementNotice_.Append(tween::Scale(*SuccTex, 1, kGrowTime))
-      .Insert(kStandTime, tween::Fade(group, 0, kRiseTime))
-      .Insert(kStandTime, tween::MoveY(*SuccTex, pos.y + kRise, kRiseTime))
+      .Insert(standTime, tween::Fade(group, 0, kRiseTime))
+      .Insert(standTime, tween::MoveY(*SuccTex, pos.y + kRise, kRiseTime))
       .OnComplete([this] { SuccTex->SetActive(false); });
 }
 
@@ -113,9 +120,15 @@ void UILoading::ShowFailure(std::string message) {
 
 void UILoading::ClickOkBtn() { pop->PopEnd(); }
 
-void UILoading::ClickYonghuXieyi() { Device::Current().OpenAddress(URLConfig::I().userAgreement); }
+void UILoading::ClickYonghuXieyi() { ShowPage(URLConfig::I().userAgreement); }
 
-void UILoading::ClickYinsiZhengce() { Device::Current().OpenAddress(URLConfig::I().userPrivacy); }
+void UILoading::ClickYinsiZhengce() { ShowPage(URLConfig::I().userPrivacy); }
+
+// Long enough to read where the page is.
+void UILoading::ShowPage(const std::string& address) {
+  constexpr float kStandTime = 5;
+  if (const std::optional<std::string> told = OpenPage(address)) Notify(*told, kStandTime);
+}
 
 void UILoading::StartLoading() {
   RPAdManagerWrapper::Instance().SetupAds();

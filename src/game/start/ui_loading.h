@@ -42,6 +42,9 @@ class UILoading : public Component {
 
   void OfferSignIn(bool isOffered);
   void AskForAgreement();
+  void ShowPage(const std::string& address);
+  // On the notice that asks for the agreement.
+  void Notify(const std::string& text, float standTime);
   void OnSignInAnswer(bool res, const std::string& head, const std::string& userName, int coins,
                       int number);
   void ShowFailure(std::string message);
@@ -49,6 +52,7 @@ class UILoading : public Component {
 
   std::shared_ptr<SceneLoad> operation;
   Vec3 pos{0};  // Where SuccTex appears.
+  std::string askText_;
   Sequence agreementNotice_;
   Task signInDeadline_;
 };

@@ -45,6 +45,31 @@ TEST_F(GameSaveTest, APlayedGameSurvivesARestartUntouched) {
   EXPECT_THAT(logged, testing::IsEmpty());
 }
 
+// Only the quit time is written: the other fields stay as they were last stored, by this run's
+// save or by anyone else, and the text keeps the form that a save gives it.
+TEST_F(GameSaveTest, TheQuitTimeAloneIsWrittenIntoTheRecordAsStored) {
+  GameSave::SaveSignTime("2026/3/1 10:00:00");
+  EXPECT_FALSE(Store::Game().Has(kKey));
+
+  SaveData stored{.coins = 500, .signTime = "2026/3/1 9:00:00"};
+  GameSave::Data() = stored;
+  GameSave::Save();
+  GameSave::Data().coins = 900;  // Half-way through a change.
+  for (const char* time : {"2026/12/31 23:59:59", "2026/3/1 1:00:00", "2026/3/1 10:00:05"}) {
+    SCOPED_TRACE(time);
+    GameSave::SaveSignTime(time);
+    stored.signTime = time;
+    EXPECT_EQ(Store::Game().GetString(kKey), json::Write(stored));
+    EXPECT_EQ(GameSave::Data().signTime, time);
+  }
+
+  stored.coins = 7;
+  Store::Game().SetString(kKey, json::Write(stored));
+  GameSave::SaveSignTime("2026/3/1 10:00:10");
+  stored.signTime = "2026/3/1 10:00:10";
+  EXPECT_EQ(Store::Game().GetString(kKey), json::Write(stored));
+}
+
 TEST_F(GameSaveTest, EachUnreadableTextIsSetAsideOnceAndOutlivesTheNextSave) {
   Store& store = Store::Game();
   for (const char* text : {R"({"coins":12)", R"({"coins":12)", "[]"}) {

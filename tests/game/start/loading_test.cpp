@@ -23,6 +23,27 @@ class LoadingTest : public PlayTest {
   }
 };
 
+// On a desktop that has nothing to open a page with, the player is told where its file lies; the
+// notice that asks for the agreement keeps its own words.
+TEST_F(LoadingTest, APageThatCannotBeOpenedIsToldWithWhereItIs) {
+  StoreInt("Signin", 2);
+  Start();
+  Device::Current().onOpenAddress = [](const std::string&) { return false; };
+  const std::pair<const char*, const char*> links[] = {
+      {"ClickYinsiZhengce", "pages/privacy.html"}, {"ClickYonghuXieyi", "pages/agreement.html"}};
+  for (const auto& [link, page] : links) {
+    SCOPED_TRACE(link);
+    Tap(link);
+    Wait(4);
+    EXPECT_THAT(Texts(), Contains(AllOf(HasSubstr("页面没能打开"),
+                                        HasSubstr(resources::FilePath(page).value()))));
+    Wait(2);
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("页面没能打开"))));
+  }
+  Tap("OnSingin");
+  EXPECT_THAT(Texts(), Contains(HasSubstr("请先勾选")));
+}
+
 TEST_F(LoadingTest, SigningInNeedsTheAgreementAndIsRemembered) {
   StoreInt("Signin", 2);
   Start();
