@@ -1,6 +1,10 @@
 // The fixture of the tests that begin on the main screen, with a saved game of their choosing.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "driver/play_test.h"
 #include "engine/core/object.h"
 #include "framework/saves/game_save.h"
@@ -44,8 +48,23 @@ class GameTest : public PlayTest {
 
   bool IsOpen(const std::string& window) const { return std::ranges::count(Windows(), window) > 0; }
 
+  // Of a Java method, since the test began or since `ForgetCalls`.
+  int CallCount(const std::string& method) {
+    const std::vector<std::string> calls = Calls();
+    callsTaken_.insert(callsTaken_.end(), calls.begin(), calls.end());
+    return static_cast<int>(std::ranges::count_if(callsTaken_, [&](const std::string& call) {
+      return call.starts_with("[\"" + method + "\"");
+    }));
+  }
+  void ForgetCalls() {
+    Calls();
+    callsTaken_.clear();
+  }
+
   GameSave::SaveData save;
 
  private:
   static std::string SaveKey() { return RecordKey<GameSave::SaveData>("game"); }
+
+  std::vector<std::string> callsTaken_;
 };

@@ -42,17 +42,6 @@ class LateVideoTest : public GameTest {
     Wait(kOverlayGivesUp);
     Service("latency", "0.05");
   }
-
-  // Of a Java method, since the test began.
-  int CallCount(const std::string& method) {
-    const std::vector<std::string> calls = Calls();
-    taken_.insert(taken_.end(), calls.begin(), calls.end());
-    return static_cast<int>(std::ranges::count_if(
-        taken_, [&](const std::string& call) { return call.starts_with("[\"" + method + "\""); }));
-  }
-
- private:
-  std::vector<std::string> taken_;
 };
 
 TEST_F(LateVideoTest, ARedPacketAfterTheCoinsPaysNothingAndLeavesTheNextUnlockOpen) {

@@ -27,14 +27,6 @@ class OneVideoOwedTest : public EconomyTest {
     return *UIManager::Instance().GetWindow<Window>();
   }
 
-  // Of a Java method, since the game started.
-  int CallCount(const std::string& method) {
-    const std::vector<std::string> calls = Calls();
-    taken_.insert(taken_.end(), calls.begin(), calls.end());
-    return static_cast<int>(std::ranges::count_if(
-        taken_, [&](const std::string& call) { return call.starts_with("[\"" + method + "\""); }));
-  }
-
   // What the player has been told, on the game's screens and the cash screens.
   std::vector<std::string> Told() const {
     std::vector<std::string> told = Texts("UITips");
@@ -42,15 +34,12 @@ class OneVideoOwedTest : public EconomyTest {
     return told;
   }
 
+  // Counts the calls from here on.
   void StartAfresh() {
-    taken_.clear();
     StartWithSave();
     Wait(0.4);
-    CallCount("");
+    ForgetCalls();
   }
-
- private:
-  std::vector<std::string> taken_;
 };
 
 // Three plain videos asked for while the first is still owed its answer, and the gain window's
