@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <ranges>
@@ -45,6 +46,15 @@ constexpr std::string_view kCoinOfferWindow = "UIAddCoin", kCoinFishWindow = "UI
                            kUnlockWindow = "UIUnlock";
 // The withdraw page and its tip, whose plain videos are all withdrawals.
 constexpr std::string_view kWithdrawalWindows[] = {"UITXPage", "UIAdsTips"};
+// The withdrawal window and its tip, which asks for the window's withdrawal. A panel's withdraw
+// button brings a withdrawal and its video button a gain window; the tip's one button withdraws
+// when it says so, and may in the false mode whatever it says.
+constexpr std::string_view kWithdrawalWindow = "UIRBWithdrawCash",
+                           kWithdrawalTip = "UIRBWithdrawCashTip";
+constexpr std::string_view kWithdrawButtons[] = {"TxBtn", "btnWithdrawCash"};
+constexpr std::string_view kGainButton = "adBtn", kTipButton = "btnAd", kTipWithdraws = "直接提现";
+// The windows whose coin videos open the coupon window.
+constexpr std::string_view kCouponWindows[] = {"UITXPage", "UIAdsTips", "UIGetRp"};
 
 constexpr const char* kNames[] = {"lap",           "sale",       "coin fish",    "unlock",
                                   "dragon",        "coin offer", "coin gift",    "offline",
@@ -66,6 +76,13 @@ bool IsLapPacket(int packets, const Game& after) {
 
 double SecondsBetween(std::int64_t earlier, LocalTime later) {
   return later.SecondsSince(LocalTime{earlier});
+}
+
+// The path holds the name as one of its steps.
+bool HasStep(std::string_view path, std::string_view name) {
+  return std::ranges::any_of(std::views::split(path, '/'), [&](auto step) {
+    return std::string_view(step.begin(), step.end()) == name;
+  });
 }
 
 template <class T>
@@ -175,7 +192,7 @@ void MoneyReferee::LeaveScene() {
   for (Video& video : videos_) {
     const bool isJustAnswered = video.expires >= lastSight_.gameSeconds;
     if (video.isWatched && !video.isUsed) {
-      isJustAnswered ? static_cast<void>(++tally_.videos.movedOn) : Account(video);
+      isJustAnswered ? static_cast<void>(++tally_.videos.movedOn) : Settle(video);
     }
     video.isOrphan = true;
     video.unlock = video.coinFish = video.coinOffer = std::nullopt;
@@ -234,9 +251,10 @@ void MoneyReferee::Look(const MoneySight& sight) {
     coinGifts_.push_back({*sight.coinGift});
   }
   NoteWindows(sight);
+  for (Video& video : videos_) video.hasCoupon |= video.isWatched && sight.isCouponOpen;
   std::erase_if(videos_, [&](const Video& video) {
     const bool isDone = video.isWatched && video.expires < sight.gameSeconds;
-    if (isDone && !video.isUsed) Account(video);
+    if (isDone) Settle(video);
     return isDone;
   });
   if (!sight.isCouponOpen) {
@@ -446,6 +464,11 @@ std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSe
       if (&asked == &watched || asked.isUsed || IsMovedOn(asked)) continue;
       if (const auto source = PaysOffer(asked, coins, isPacket)) {
         watched.isUsed = true;
+        // The game owed the later request the answer, having given up the one that it answers.
+        if (IsStray(watched)) {
+          ++tally_.videos.refused;
+          return source;
+        }
         Unaccounted(
             fmt::format("the answer to video {}, asked for in {}, paid video {}'s offer in {}",
                         watched.video, watched.window, asked.video, asked.window));
@@ -535,12 +558,22 @@ void MoneyReferee::NoteWindows(const MoneySight& sight) {
 
 // Shown afresh, another of its choices taken, or gone with its scene.
 bool MoneyReferee::IsMovedOn(const Video& video) const {
-  const auto showing = showings_.find(video.window);
-  if (video.isOrphan || (showing != showings_.end() && showing->second != video.showing)) {
+  const auto isShownAfresh = [&](const std::string& window, int since) {
+    const auto showing = showings_.find(window);
+    return showing != showings_.end() && showing->second != since;
+  };
+  if (video.isOrphan || isShownAfresh(video.window, video.showing) ||
+      (!video.owner.empty() && isShownAfresh(video.owner, video.ownerShowing))) {
     return true;
   }
   if (video.coinOffer && *video.coinOffer + 1 != coinOffers_.size()) return true;
   return video.unlock && unlocks_.at(*video.unlock).isPaid;
+}
+
+// The bridge gives a request up by the machine's clock, and owes the next request whatever answer
+// comes then.
+bool MoneyReferee::IsStray(const Video& video) {
+  return video.isCrossed || video.answeredReal - video.askedReal > kGiveUpSeconds;
 }
 
 // The red-bag manager asks for a red packet after a plain video of the cash windows' own, as its
@@ -551,21 +584,50 @@ bool MoneyReferee::MayBringPacket(const Video& video, bool isAtOnce) const {
          std::ranges::count(kGameWindows, video.window) == 0;
 }
 
+// What the window in front when it was asked for owes its answer, by the control that asked.
+void MoneyReferee::Judge(Video& video, const MoneySight& sight) {
+  const auto touched = [&](std::string_view name) { return HasStep(sight.touched, name); };
+  if (video.window == kWithdrawalWindow) {
+    video.isWithdrawal = std::ranges::any_of(kWithdrawButtons, touched);
+    video.isGain = touched(kGainButton);
+  } else if (video.window == kWithdrawalTip) {
+    video.isWithdrawal = touched(kTipButton) && sight.tipAction == kTipWithdraws;
+  } else {
+    video.isWithdrawal = std::ranges::count(kWithdrawalWindows, video.window) > 0;
+  }
+  video.isWithdrawal = video.isWithdrawal && video.isPlain;
+  video.isCoupon = !video.isPlain && std::ranges::count(kCouponWindows, video.window) > 0;
+  if (video.window == kWithdrawalWindow || video.window == kWithdrawalTip) {
+    video.owner = kWithdrawalWindow;
+    video.ownerShowing = showings_[video.owner];
+  }
+}
+
+// A coupon video is owed its window even when a red packet's request has used its answer.
+void MoneyReferee::Settle(const Video& video) {
+  if (!video.isUsed || (video.isCoupon && !video.hasCoupon)) Account(video);
+}
+
 void MoneyReferee::Account(const Video& video) {
   const bool isOwed = (video.window == kCoinOfferWindow && video.coinOffer) ||
                       (video.window == kCoinFishWindow && video.coinFish) ||
-                      (video.window == kUnlockWindow && video.unlock) ||
-                      std::ranges::count(kWithdrawalWindows, video.window) > 0;
-  if (!video.isPlain) {
+                      (video.window == kUnlockWindow && video.unlock) || video.isWithdrawal ||
+                      video.isCoupon;
+  // The coupon window opens also when the window that asked has gone, since the service has paid.
+  const bool isMovedOn = video.isCoupon ? video.isOrphan : IsMovedOn(video);
+  if (!video.isPlain && (!video.isCoupon || video.hasCoupon)) {
     // The service has paid for it itself, and shows what.
     ++tally_.videos.paid;
-  } else if (IsMovedOn(video)) {
+  } else if (isMovedOn) {
     ++tally_.videos.movedOn;
-  } else if (video.answeredAt - video.askedAt > kGiveUpSeconds) {
+  } else if (IsStray(video)) {
     ++tally_.videos.refused;
   } else if (isOwed) {
-    Unaccounted(fmt::format("video {}, asked for in {}, was watched to its end and paid nothing",
-                            video.video, video.window));
+    const char* lack = video.isCoupon       ? "its coupon window never opened"
+                       : video.isWithdrawal ? "asked for no withdrawal"
+                                            : "paid nothing";
+    Unaccounted(fmt::format("video {}, asked for in {}, was watched to its end and {}", video.video,
+                            video.window, lack));
   } else {
     // What the other offers pay is time or the false red bag's own record, which is not seen
     // here; their answers are held to paying nothing that they did not ask for.
@@ -587,10 +649,12 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, const MoneySight& sig
                 .askedAt = gameSeconds,
                 .isPlain = !news.paysCoins && !news.paysPacket,
                 .isOrphan = !sight.isPlaying || !isInScene_};
+    video.askedReal = sight.realSeconds;
     if (!video.isOrphan && !sight.windows.empty()) {
       video.window = sight.windows.back();
       video.showing = showings_[video.window];
     }
+    Judge(video, sight);
     // The popups show in turn; a window shows the latest of what it was given.
     const auto unlock = Oldest(unlocks_, [](const Unlock& u) { return !u.isPaid; });
     if (video.window == kUnlockWindow && unlock != unlocks_.end()) {
@@ -606,6 +670,12 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, const MoneySight& sig
     return;
   }
   auto video = std::ranges::find(videos_, news.video, &Video::video);
+  if (video != videos_.end()) {
+    video->answeredReal = sight.realSeconds;
+    if (IsStray(*video)) {
+      for (Video& later : videos_) later.isCrossed |= !later.isWatched && &later != &*video;
+    }
+  }
   if (news.step == Step::kUnwatched) {
     if (video != videos_.end()) videos_.erase(video);
     return;
@@ -681,21 +751,29 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
   Fault("the game asked the service for a red packet that no merge, level or video earned");
 }
 
+// Each withdrawal is asked for by the answer of one plain video, a withdrawal's own if one came.
 void MoneyReferee::AskedToWithdraw(double gameSeconds) {
-  for (Video& video : videos_ | std::views::reverse) {
-    if (!video.isWatched || video.isUsed || !video.isPlain ||
-        video.answeredAt < gameSeconds - kAnswerSeconds) {
-      continue;
+  const auto latest = [&](auto isChosen) -> Video* {
+    for (Video& video : videos_ | std::views::reverse) {
+      if (video.isWatched && !video.isUsed && video.isPlain &&
+          video.answeredAt >= gameSeconds - kAnswerSeconds && std::invoke(isChosen, video)) {
+        return &video;
+      }
     }
-    video.isUsed = true;
-    if (video.isOrphan || std::ranges::count(kGameWindows, video.window) > 0) {
-      const std::string asker = video.isOrphan ? "a scene since made again" : video.window;
-      return Unaccounted(fmt::format(
-          "the answer to video {}, asked for in {}, asked for a withdrawal", video.video, asker));
-    }
-    ++tally_.videos.paid;
-    return;
+    return nullptr;
+  };
+  Video* video = latest(&Video::isWithdrawal);
+  if (!video) video = latest([](const Video&) { return true; });
+  if (!video) return Fault("the game asked for a withdrawal that no video's answer brings");
+  video->isUsed = true;
+  if (video->isOrphan || video->isGain || std::ranges::count(kGameWindows, video->window) > 0) {
+    const std::string asker = video->isOrphan ? "a scene since made again"
+                              : video->isGain ? "the withdrawal window by its gain button"
+                                              : video->window;
+    return Unaccounted(fmt::format(
+        "the answer to video {}, asked for in {}, asked for a withdrawal", video->video, asker));
   }
+  ++tally_.videos.paid;
 }
 
 void MoneyReferee::Unaccounted(std::string what) {

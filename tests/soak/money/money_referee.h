@@ -22,7 +22,8 @@ namespace soak {
 // What a player can see of the money in a frame.
 struct MoneySight {
   LocalTime now;
-  double gameSeconds = 0;
+  // The game's clock, and the machine's, which a stall moves on as it does not move the game's.
+  double gameSeconds = 0, realSeconds = 0;
   // The main screen is up. Everything below holds only then.
   bool isPlaying = false;
   bool isSpeedUp = false;
@@ -34,6 +35,10 @@ struct MoneySight {
   std::optional<double> offlineOffer;
   // The window that pays the red packets of coupon videos.
   bool isCouponOpen = false;
+  // The label of the withdrawal tip's one button, while the tip is open.
+  std::string tipAction;
+  // In the step that lifted a finger: the path of the object under it.
+  std::string touched;
   // The windows that are open, bottom first, without the overlays that wait for a video or tell
   // of something. The last is the one whose buttons a player touches.
   std::vector<std::string> windows;
@@ -182,6 +187,19 @@ class MoneyReferee {
     bool isPlain = false;
     // The scene was made again since it was asked for, and with it every window.
     bool isOrphan = false;
+    // By the machine's clock: a request given up by the game, whose answer the next request may
+    // hear, or one that heard such an answer.
+    double askedReal = 0, answeredReal = 0;
+    bool isCrossed = false;
+    // Its answer brings exactly one withdrawal request (a withdrawal's video), or none (the
+    // withdrawal window's gain video).
+    bool isWithdrawal = false, isGain = false;
+    // Its answer is owed the coupon window, which has been seen since.
+    bool isCoupon = false, hasCoupon = false;
+    // The window whose offer it was, when another window asked: the tip asks for the withdrawal
+    // window's withdrawal.
+    std::string owner;
+    int ownerShowing = 0;
   };
   struct Coupon {
     int most;
@@ -190,9 +208,12 @@ class MoneyReferee {
 
   std::optional<MoneySource> PaysOffer(const Video& video, double coins, bool isPacket);
   bool IsMovedOn(const Video& video) const;
+  static bool IsStray(const Video& video);
   bool MayBringPacket(const Video& video, bool isAtOnce) const;
+  void Judge(Video& video, const MoneySight& sight);
   void NoteWindows(const MoneySight& sight);
   // Once the time for its answer to act has passed: what became of a watched video.
+  void Settle(const Video& video);
   void Account(const Video& video);
   void Unaccounted(std::string what);
 

@@ -19,7 +19,11 @@ constexpr double kMinute = 60, kHour = 60 * kMinute;
 constexpr double kCoinOffer = 1265;
 constexpr char kCoinOfferWindow[] = "UIAddCoin", kCoinFishWindow[] = "UICoinFish",
                kUnlockWindow[] = "UIUnlock", kRedBagWindow[] = "UIRBPassLvRedBag",
-               kWithdrawWindow[] = "UITXPage";
+               kWithdrawWindow[] = "UITXPage", kWithdrawalWindow[] = "UIRBWithdrawCash",
+               kCouponWindow[] = "UIGetRp";
+// What the withdrawal window's two videos are asked by.
+constexpr char kWithdrawButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/TxBtn",
+               kGainButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/adBtn";
 
 // A player at 10:00 with one fish in the pond, told as what the referee hears.
 class Story {
@@ -38,11 +42,13 @@ class Story {
   void Play(double minutes, double seconds, MoneySight sight = {}) {
     sight.now = kTen.PlusSeconds(minutes * kMinute);
     sight.gameSeconds = seconds;
+    sight.realSeconds = seconds + stalled_;
     sight.isPlaying = true;
     sight.buyLevel = kBuyLevel;
     sight.hasCoinFish = hasCoinFish_;
     sight.windows = windows_;
     if (std::ranges::count(windows_, kCoinOfferWindow) > 0) sight.coinOffer = kCoinOffer;
+    sight.isCouponOpen = std::ranges::count(windows_, kCouponWindow) > 0;
     last_ = sight;
     referee_.Look(sight);
   }
@@ -56,6 +62,8 @@ class Story {
     Play(1, seconds);
   }
   void ShowCoinFish() { hasCoinFish_ = true; }
+  // A frame that the machine takes `seconds` longer over than the game's clock allows.
+  void Stall(double seconds) { stalled_ += seconds; }
   static double CoinFishPay() { return 6 * board::PriceOf(kBuyLevel); }
   // A fish bought into `cell`, and sold from it for `coins`.
   void Place(int cell, int level) {
@@ -80,9 +88,12 @@ class Story {
     ++game_.unLockLevel;
     referee_.Saved(game_, last_);
   }
-  // At the game time of the last look, with the windows open then.
-  void Video(int video, Step step, bool paysCoins = false) {
-    referee_.Heard({.video = video, .step = step, .paysCoins = paysCoins}, last_);
+  // At the game time of the last look, with the windows open then, and asked by what the finger
+  // lifted from, if anything.
+  void Video(int video, Step step, bool paysCoins = false, std::string touched = "") {
+    MoneySight sight = last_;
+    sight.touched = std::move(touched);
+    referee_.Heard({.video = video, .step = step, .paysCoins = paysCoins}, sight);
   }
   void Packet() { referee_.AskedForPacket(last_.gameSeconds); }
   void Refused() { referee_.Refused(last_.gameSeconds); }
@@ -111,6 +122,7 @@ class Story {
   MoneySight last_;
   std::vector<std::string> windows_{"UIGameMain"};
   bool hasCoinFish_ = false;
+  double stalled_ = 0;
 };
 
 struct Case {
@@ -441,6 +453,71 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Play(1, 10);
        },
        3},
+      {"a withdrawal window's withdrawal paid once, after its gain video paid nothing",
+       [](Story& s) {
+         s.Open(kWithdrawalWindow, 1);
+         s.Video(1, Step::kAsked, false, kGainButton);
+         s.Video(1, Step::kWatched);
+         s.Play(1, 10);
+         s.Video(2, Step::kAsked, false, kWithdrawButton);
+         s.Video(2, Step::kWatched);
+         s.AskToWithdraw();
+         s.Play(1, 20);
+       },
+       0},
+      {"a withdrawal video answered as the gain video asked next, a gain video that withdraws, "
+       "and a withdrawal asked for twice",
+       [](Story& s) {
+         s.Open(kWithdrawalWindow, 1);
+         s.Video(1, Step::kAsked, false, kWithdrawButton);
+         s.Play(1, 32);
+         s.Video(2, Step::kAsked, false, kGainButton);
+         s.Video(1, Step::kWatched);
+         s.Play(1, 40);
+         s.Video(2, Step::kWatched);
+         s.AskToWithdraw();
+         s.AskToWithdraw();
+         s.Play(1, 50);
+       },
+       3},
+      {"a coupon video whose window opens after the page that asked was closed",
+       [](Story& s) {
+         s.Open(kWithdrawWindow, 1);
+         s.Video(1, Step::kAsked, true);
+         s.Close(kWithdrawWindow, 32);
+         s.Video(1, Step::kWatched, true);
+         s.Open(kCouponWindow, 33);
+         s.Pay(0, page::BonusFor(1000).max);
+         s.Play(1, 40);
+       },
+       0},
+      {"a coupon video given up in a stall, whose late skip ends the request of a coupon video "
+       "that "
+       "then never opens its window",
+       [](Story& s) {
+         s.Open(kCoinOfferWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Stall(MoneyReferee::kGiveUpSeconds + 1);
+         s.Close(kCoinOfferWindow, 2);
+         s.Open(kWithdrawWindow, 3);
+         s.Video(2, Step::kAsked, true);
+         s.Play(1, 32);
+         s.Video(1, Step::kUnwatched);
+         s.Play(1, 50);
+         s.Video(2, Step::kWatched, true);
+         s.Play(1, 60);
+       },
+       0},
+      {"a coupon video whose coupon window never opens",
+       [](Story& s) {
+         s.Open(kWithdrawWindow, 1);
+         s.Video(1, Step::kAsked, true);
+         s.Close(kWithdrawWindow, 32);
+         s.Open(kRedBagWindow, 33);
+         s.Video(1, Step::kWatched, true);
+         s.Play(1, 40);
+       },
+       1},
   };
   for (const Case& each : cases) {
     Story story;

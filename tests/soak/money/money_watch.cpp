@@ -9,6 +9,7 @@
 #include "cash/managers/rb_manager.h"
 #include "cash/page/ui_get_rp.h"
 #include "cash/widgets/balance_widgets.h"
+#include "cash/withdraw/ui_rb_withdraw_cash_tip.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -66,7 +67,7 @@ std::vector<int> Numbers(std::string_view call) {
 }  // namespace
 
 MoneySight SeeMoney() {
-  MoneySight sight{.now = wallclock::Now(), .gameSeconds = GameTime()};
+  MoneySight sight{.now = wallclock::Now(), .gameSeconds = GameTime(), .realSeconds = RealTime()};
   if (!UIManager::HasInstance()) return sight;
   const auto* screen = OpenWindow<UIGameMain>("UIGameMain");
   if (!screen) return sight;
@@ -77,6 +78,9 @@ MoneySight SeeMoney() {
   if (const auto* offer = OpenWindow<UIAddCoin>("UIAddCoin")) sight.coinOffer = offer->coinNum;
   if (const auto* gift = OpenWindow<UILessCoins>("UILessCoins")) sight.coinGift = gift->num;
   sight.isCouponOpen = OpenWindow<UIGetRp>("UIGetRp") != nullptr;
+  if (const auto* tip = OpenWindow<UIRBWithdrawCashTip>("UIRBWithdrawCashTip")) {
+    sight.tipAction = tip->txtBtn->text;
+  }
   if (const auto* offline = OpenWindow<UIOffline>("UIOffline"))
     sight.offlineOffer = offline->coinNum;
   const UIManager& root = UIManager::Instance();
@@ -102,8 +106,11 @@ void MoneyWatch::Launched(std::function<void(const Store::Write&)> alsoTell) {
     if (alsoTell) alsoTell(write);
     Hear(write);
   });
-  simulator::ObserveVideos(
-      [this](const simulator::VideoNews& news) { referee_->Heard(news, SeeMoney()); });
+  simulator::ObserveVideos([this](const simulator::VideoNews& news) {
+    MoneySight sight = SeeMoney();
+    sight.touched = touched_;
+    referee_->Heard(news, sight);
+  });
 }
 
 void MoneyWatch::Hear(const Store::Write& write) {
@@ -116,6 +123,7 @@ void MoneyWatch::Hear(const Store::Write& write) {
 }
 
 void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
+  touched_.clear();
   if (!referee_) return;
   if (!isRunning) {
     if (std::exchange(isRunning_, false)) referee_->End();

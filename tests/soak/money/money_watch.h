@@ -30,6 +30,9 @@ class MoneyWatch {
   std::vector<std::string> TakeStale();
   // A script line that sets the service's coins or red packets, which the game is not told of.
   void SetByHand(const std::string& line);
+  // Before a step that lifts a finger: the path of the object under it, which the videos that the
+  // step asks for were asked by. Until the next Look.
+  void Touching(std::string path) { touched_ = std::move(path); }
 
  private:
   struct Request {
@@ -46,6 +49,7 @@ class MoneyWatch {
   std::optional<MoneyReferee> referee_;
   bool isRunning_ = false, isStarting_ = false;
   MoneyReferee::Game stored_;
+  std::string touched_;
   std::vector<Request> requests_;
   size_t withdrawalsSeen_ = 0;
   int looksToLedger_ = 0;

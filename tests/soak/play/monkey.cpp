@@ -86,6 +86,8 @@ constexpr OfferRoad kOfferRoads[] = {
     {"qipao", "UIRBPassLvRedBag/openBtn"},
     {"TxPage", "UITXPage/ClickAdsBtn"},
     {"btnWithdraw", "TxBtn"},
+    // The withdrawal window's other video, which brings a gain window.
+    {"btnWithdraw", "adBtn"},
     {"TxPage UITXPage/ClickTxBtn", "UIAdsTips/ClickTXBtn"},
     // A merge may open the unlock popup, whose video brings the level's red packet.
     {"merge merge merge", "UIUnlock/ClickRPGetBtn"},

@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "driver/script.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "soak/play/sight.h"
 
 namespace soak {
@@ -31,6 +33,10 @@ void Sitting::Do(const std::string& line) {
   // Flushed, because a sanitizer ends the process where it stands.
   script_ << line << std::endl;
   ++lines_;
+  if (line == "release" && driver_.IsRunning()) {
+    const Object* touched = input::HitTest(input::PointerPosition());
+    money_.Touching(touched ? touched->Path() : "");
+  }
   RunLine(driver_, line, script_);
   money_.SetByHand(line);
   money_.Look(driver_.IsRunning(), driver_.Calls());
