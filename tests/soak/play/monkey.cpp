@@ -278,6 +278,8 @@ class Monkey {
     if (!IsRunning()) return false;
     sitting_.Do("service latency 0.05");
     for (const std::string_view step : Split(road.way, " ")) {
+      // A drag on the way may have ended the game.
+      if (!IsRunning()) return false;
       if (step == "merge") {
         DragPair();
       } else if (step == "video") {
