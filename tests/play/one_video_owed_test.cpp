@@ -10,6 +10,7 @@
 #include "cash/page/ui_tx_page.h"
 #include "game/popups/ui_unlock.h"
 #include "game/popups/video_offers.h"
+#include "sdk/ads/owed_video.h"
 #include "sdk/video/rewarded_video.h"
 #include "ui/windows/ui_manager.h"
 
@@ -176,6 +177,31 @@ TEST_F(OneVideoOwedTest, AnAnswerIsJudgedByTheAdvertTypeOfItsOwnRequest) {
     }
     Quit();
   }
+}
+
+// A coin video that the phone slept through is given up, and a plain video is asked for after
+// it; then the first answers. The answer belongs to no request, but the service has paid it.
+TEST_F(OneVideoOwedTest, ACoinVideoAnsweredAfterItWasGivenUpStillShowsItsCoins) {
+  Service("coins", "10000");
+  StartAfresh();
+  Open("UIRBGainRedBag");
+  Wait(kRevealTime);
+  Service("latency", "40");
+  Get<UIRBGainRedBag>().BtnAd();
+  Wait(kOverlayGivesUp);
+  Tap("UIRBGainRedBag/btnGain");
+  Wait(kFlightTime);
+  LongFrame(DorvNative::Ads::OwedVideo::kGiveUpSeconds + 1);
+  Service("latency", "0.05");
+  Get<UIAddCoin>().Init(550);
+  Get<UIAddCoin>().ClickGetBtn();
+  Frames(2);
+  EXPECT_THAT(Told(), Not(Contains(kVideoNotReadyText))) << "the first video was given up";
+  Wait(20);
+  ASSERT_GT(simulator::ReadLedger().coins.balance, 10000) << "the first video was paid";
+  // Its red packets come by their own road, to the gain window.
+  Tap("UIRBGainRedBag/btnGain");
+  ExpectBackOnTheMainScreen();
 }
 
 }  // namespace

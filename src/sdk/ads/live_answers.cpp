@@ -96,7 +96,9 @@ void BVOGetHBManager::OnCoinsChanged(const std::string& text) {
 bool BVOGetHBManager::RouteCoins(const CoinsChangeData& coins) {
   using enum CoinsChangeData::Cause;
   if (coins.actionType == kCoinVideo || (coins.actionType == kAppInstall && coins.isMulti)) {
-    video_.Paid(coins);
+    // Paid for a video that no request is owed: no window flies its coins to the balance, so
+    // the balance shows them at once.
+    if (!video_.Paid(coins) && coins.number > 0) RBEventManager::Dispatcher(RBEvents::RB_Refresh);
     return coins.number > 0;
   }
   switch (coins.actionType) {

@@ -47,8 +47,11 @@ class OwedVideo {
   void Watched() {
     if (auto plain = Take<ResultCallback>()) plain(true, "");
   }
-  void Paid(const CoinsChangeData& change) {
+  // False when no coin video was owed, as when the one that asked was given up.
+  bool Paid(const CoinsChangeData& change) {
+    if (!std::holds_alternative<CoinVideoCallback>(callback_)) return false;
     if (auto coins = Take<CoinVideoCallback>()) coins(true, change, change.tips);
+    return true;
   }
   void MoneyPaid(const MoneyChangeData& change) {
     if (auto money = Take<MoneyCallback>()) money(true, change);
