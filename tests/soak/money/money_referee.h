@@ -37,7 +37,8 @@ struct MoneySight {
   bool isCouponOpen = false;
   // The label of the withdrawal tip's one button, while the tip is open.
   std::string tipAction;
-  // In the step that lifted a finger: the path of the object under it.
+  // In the step that lifted a finger: the path of the object that it pressed, where the control
+  // that acts is, wherever it was lifted.
   std::string touched;
   // The windows that are open, bottom first, without the overlays that wait for a video or tell
   // of something. The last is the one whose buttons a player touches.

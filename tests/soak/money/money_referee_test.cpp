@@ -21,9 +21,11 @@ constexpr char kCoinOfferWindow[] = "UIAddCoin", kCoinFishWindow[] = "UICoinFish
                kUnlockWindow[] = "UIUnlock", kRedBagWindow[] = "UIRBPassLvRedBag",
                kWithdrawWindow[] = "UITXPage", kWithdrawalWindow[] = "UIRBWithdrawCash",
                kCouponWindow[] = "UIGetRp";
-// What the withdrawal window's two videos are asked by.
+// What the withdrawal window's two videos are asked by, in the panel of tiers and in the false one.
 constexpr char kWithdrawButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/TxBtn",
-               kGainButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/adBtn";
+               kGainButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/adBtn",
+               kFalseWithdrawButton[] = "UIRBWithdrawCash/UIFWithdrawCashRoot/row/btnWithdrawCash",
+               kFalseGainButton[] = "UIRBWithdrawCash/UIFWithdrawCashRoot/picture/adBtn";
 
 // A player at 10:00 with one fish in the pond, told as what the referee hears.
 class Story {
@@ -89,7 +91,7 @@ class Story {
     referee_.Saved(game_, last_);
   }
   // At the game time of the last look, with the windows open then, and asked by what the finger
-  // lifted from, if anything.
+  // that was lifted had pressed, if anything.
   void Video(int video, Step step, bool paysCoins = false, std::string touched = "") {
     MoneySight sight = last_;
     sight.touched = std::move(touched);
@@ -465,6 +467,22 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Play(1, 20);
        },
        0},
+      // The gain button acts wherever the finger is lifted, so a drag from it that ends over the
+      // withdraw button asks for the gain video that it pressed for.
+      {"the false panel's gain video, pressed for and lifted over its withdraw button, which "
+       "rightly withdraws nothing, and then that button's own video, which wrongly does too",
+       [](Story& s) {
+         s.Open(kWithdrawalWindow, 1);
+         s.Video(1, Step::kAsked, false, kFalseGainButton);
+         s.Video(1, Step::kWatched);
+         s.Open("UIRBGainRedBag", 2);
+         s.Play(1, 10);
+         s.Close("UIRBGainRedBag", 11);
+         s.Video(2, Step::kAsked, false, kFalseWithdrawButton);
+         s.Video(2, Step::kWatched);
+         s.Play(1, 20);
+       },
+       1},
       {"a withdrawal video answered as the gain video asked next, a gain video that withdraws, "
        "and a withdrawal asked for twice",
        [](Story& s) {

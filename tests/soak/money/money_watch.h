@@ -30,8 +30,8 @@ class MoneyWatch {
   std::vector<std::string> TakeStale();
   // A script line that sets the service's coins or red packets, which the game is not told of.
   void SetByHand(const std::string& line);
-  // Before a step that lifts a finger: the path of the object under it, which the videos that the
-  // step asks for were asked by. Until the next Look.
+  // Before a step that lifts a finger: the path of the object that it pressed, which the videos
+  // that the step asks for were asked by. Until the next Look.
   void Touching(std::string path) { touched_ = std::move(path); }
 
  private:

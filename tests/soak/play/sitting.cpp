@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "driver/script.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/platform/strings.h"
 #include "soak/play/sight.h"
 
 namespace soak {
@@ -17,6 +21,19 @@ namespace {
 // Small, so that drawing is cheap. The game sees the same screen.
 constexpr int kWindowWidth = 270;
 constexpr float kLongestFrame = 0.333f;
+
+// Where a press line puts the finger down.
+std::optional<Vec2> PressPoint(std::string_view line) {
+  const std::vector<std::string> words = Split(line, " ");
+  if (words.size() != 3 || words[0] != "press") return std::nullopt;
+  const auto x = ParseNumber<float>(words[1]), y = ParseNumber<float>(words[2]);
+  return x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
+}
+
+std::string PathAt(Vec2 position) {
+  const Object* touched = input::HitTest(position);
+  return touched ? touched->Path() : "";
+}
 
 }  // namespace
 
@@ -33,10 +50,13 @@ void Sitting::Do(const std::string& line) {
   // Flushed, because a sanitizer ends the process where it stands.
   script_ << line << std::endl;
   ++lines_;
-  if (line == "release" && driver_.IsRunning()) {
-    const Object* touched = input::HitTest(input::PointerPosition());
-    money_.Touching(touched ? touched->Path() : "");
+  // A touch acts on what it pressed: a click needs the finger lifted over that, and a money button
+  // acts wherever the finger is lifted. So the control that a lift asks by is found at the press,
+  // before the frame that takes it.
+  if (const std::optional<Vec2> point = PressPoint(line); point && driver_.IsRunning()) {
+    pressed_ = PathAt(*point);
   }
+  if (line == "release" && driver_.IsRunning()) money_.Touching(std::exchange(pressed_, {}));
   RunLine(driver_, line, script_);
   money_.SetByHand(line);
   money_.Look(driver_.IsRunning(), driver_.Calls());

@@ -49,6 +49,8 @@ class Sitting {
   Referee referee_;
   std::ostream& script_;
   long long lines_ = 0;
+  // The path of what the finger went down on, until it is lifted.
+  std::string pressed_;
 };
 
 }  // namespace soak
