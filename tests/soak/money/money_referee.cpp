@@ -374,23 +374,27 @@ bool MoneyReferee::IsPurchase(const Game& before, const Game& after, double coin
 // Which of several fish of a level has finished its lap is not seen, so they share their due.
 bool MoneyReferee::PaysLap(const Game& before, double coins, const MoneySight& sight) {
   const bool mayBeBoosted = sight.isSpeedUp || lastSight_.isSpeedUp;
-  // On a large balance rounding may leave several levels to choose from: the one most due.
+  // On a large balance rounding may leave several levels to choose from, and even a boosted lap
+  // of one and a plain lap of another: first the one paid as the speed-up stands at the save,
+  // which is how the game paid it, then the one most due.
   std::optional<int> chosen;
-  double mostDue = 0;
+  std::pair<bool, double> best;
   for (int cell = 0; cell < kCellCount; ++cell) {
     const int level = before.fishInPoorList[cell];
     if (!IsFishLevel(level)) continue;
     const double lap = board::LapIncome(level);
-    if (!IsClose(coins, lap) && !(mayBeBoosted && IsClose(coins, 2 * lap))) continue;
+    const bool isPlain = IsClose(coins, lap), isBoosted = mayBeBoosted && IsClose(coins, 2 * lap);
+    if (!isPlain && !isBoosted) continue;
     double owed = 0;
     for (int other = 0; other < kCellCount; ++other) {
       if (before.fishInPoorList[other] == level) owed += lapCoins_[other];
     }
     // A lap that the balance is too large to show is within its rounding, and not counted.
     const bool isSeen = !IsClose(0, lap);
-    if ((owed >= lap * (1 - 1e-9) || !isSeen) && (!chosen || owed / lap > mostDue)) {
+    const std::pair rank(sight.isSpeedUp ? isBoosted : isPlain, owed / lap);
+    if ((owed >= lap * (1 - 1e-9) || !isSeen) && (!chosen || rank > best)) {
       chosen = level;
-      mostDue = owed / lap;
+      best = rank;
     }
   }
   if (chosen) {

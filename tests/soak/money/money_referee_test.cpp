@@ -30,7 +30,7 @@ constexpr char kWithdrawButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/TxBtn
 // A player at 10:00 with one fish in the pond, told as what the referee hears.
 class Story {
  public:
-  Story() { referee_.Begin(game_, kTen); }
+  explicit Story(const Game& opening = Opening()) : game_(opening) { referee_.Begin(game_, kTen); }
 
   static Game Opening() {
     Game game{.unLockLevel = 9, .coins = 1000};
@@ -85,7 +85,7 @@ class Story {
     game_.fakeRPNum += packets;
     referee_.Saved(game_, last_);
   }
-  void Lap() { Pay(board::LapIncome(kPondLevel), 1); }
+  void Lap(int level = kPondLevel, double boost = 1) { Pay(boost * board::LapIncome(level), 1); }
   void Unlock() {
     ++game_.unLockLevel;
     referee_.Saved(game_, last_);
@@ -131,7 +131,19 @@ struct Case {
   const char* story;
   std::function<void(Story&)> tell;
   int faults;
+  Game opening = Story::Opening();
 };
+
+// A balance whose last binary place is 128 coins, with a fish beside the one in the pond whose
+// boosted lap rounds to the same coins as that one's plain lap.
+constexpr int kHalfPondLevel = kPondLevel - 1;
+Game HugeBalance() {
+  Game game = Story::Opening();
+  game.coins = 6e17;
+  game.levelNowList[1] = kHalfPondLevel;
+  board::SendToPond(game, {1, kHalfPondLevel});
+  return game;
+}
 
 using MoneyRefereeTest = EngineTest;
 
@@ -146,6 +158,17 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          }
        },
        0},
+      {"boosted laps on a huge balance, one of which rounds to another fish's plain lap",
+       [&](Story& s) {
+         MoneySight boosted{.isSpeedUp = true};
+         s.Play(0, 0, boosted);
+         for (int lap = 1; lap <= 5; ++lap) {
+           s.Play(lap * lapSeconds / kMinute, lap * lapSeconds, boosted);
+           s.Lap(kHalfPondLevel, 2);
+           s.Lap(kPondLevel, 2);
+         }
+       },
+       0, HugeBalance()},
       {"a lap paid twice",
        [&](Story& s) {
          s.Play(0, 0);
@@ -538,7 +561,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
        1},
   };
   for (const Case& each : cases) {
-    Story story;
+    Story story(each.opening);
     each.tell(story);
     const std::vector<std::string> faults = story.Faults();
     EXPECT_EQ(std::ssize(faults), each.faults)
