@@ -53,6 +53,8 @@ constexpr std::string_view kWithdrawalWindow = "UIRBWithdrawCash",
                            kWithdrawalTip = "UIRBWithdrawCashTip";
 constexpr std::string_view kWithdrawButtons[] = {"TxBtn", "btnWithdrawCash"};
 constexpr std::string_view kGainButton = "adBtn", kTipButton = "btnAd", kTipWithdraws = "直接提现";
+// The notice that asks for its video by a timer, whatever window has opened in front of it since.
+constexpr std::string_view kSelfAskingWindow = "UIFRBIntelligentForecast";
 // The windows whose coin videos open the coupon window.
 constexpr std::string_view kCouponWindows[] = {"UITXPage", "UIAdsTips", "UIGetRp"};
 
@@ -655,7 +657,10 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, const MoneySight& sig
                 .isOrphan = !sight.isPlaying || !isInScene_};
     video.askedReal = sight.realSeconds;
     if (!video.isOrphan && !sight.windows.empty()) {
-      video.window = sight.windows.back();
+      // A step that lifted no finger pressed no button of the window in front.
+      const bool isSelfAsked =
+          sight.touched.empty() && std::ranges::count(sight.windows, kSelfAskingWindow) > 0;
+      video.window = isSelfAsked ? std::string(kSelfAskingWindow) : sight.windows.back();
       video.showing = showings_[video.window];
     }
     Judge(video, sight);

@@ -20,12 +20,14 @@ constexpr double kCoinOffer = 1265;
 constexpr char kCoinOfferWindow[] = "UIAddCoin", kCoinFishWindow[] = "UICoinFish",
                kUnlockWindow[] = "UIUnlock", kRedBagWindow[] = "UIRBPassLvRedBag",
                kWithdrawWindow[] = "UITXPage", kWithdrawalWindow[] = "UIRBWithdrawCash",
-               kCouponWindow[] = "UIGetRp";
-// What the withdrawal window's two videos are asked by, in the panel of tiers and in the false one.
+               kCouponWindow[] = "UIGetRp", kForecastWindow[] = "UIFRBIntelligentForecast";
+// What the withdrawal window's two videos are asked by, in the panel of tiers and in the false one,
+// and the unlock popup's.
 constexpr char kWithdrawButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/TxBtn",
                kGainButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/adBtn",
                kFalseWithdrawButton[] = "UIRBWithdrawCash/UIFWithdrawCashRoot/row/btnWithdrawCash",
-               kFalseGainButton[] = "UIRBWithdrawCash/UIFWithdrawCashRoot/picture/adBtn";
+               kFalseGainButton[] = "UIRBWithdrawCash/UIFWithdrawCashRoot/picture/adBtn",
+               kUnlockPacketButton[] = "UIUnlock/ClickRPGetBtn";
 
 // A player at 10:00 with one fish in the pond, told as what the referee hears.
 class Story {
@@ -428,6 +430,21 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Packet();
        },
        0},
+      {"a red packet on the answer of the video that the forecast asked for by itself under an "
+       "unlock popup, and one on the answer of the popup's own",
+       [](Story& s) {
+         s.Open(kForecastWindow, 1);
+         s.Unlock();
+         s.Open(kUnlockWindow, 2);
+         s.Video(1, Step::kAsked);
+         s.Close(kForecastWindow, 3);
+         s.Video(1, Step::kWatched);
+         s.Packet();
+         s.Video(2, Step::kAsked, false, kUnlockPacketButton);
+         s.Video(2, Step::kWatched);
+         s.Packet();
+       },
+       1},
       {"one merge target, a coin video watched 6 s before, and two red packets asked for",
        [](Story& s) {
          s.Play(0, 0);
