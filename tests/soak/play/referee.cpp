@@ -76,11 +76,6 @@ int MergesBetween(const Game& before, const Game& after) {
   return merges < 0 ? merges + before.mixTargetCount : merges;
 }
 
-bool IsFingerOnBin() {
-  const UIGameMain* screen = MainScreen();
-  return screen && screen->deleteBtnEffect->object().WorldRect().Contains(input::PointerPosition());
-}
-
 Game WithoutGifts(Game game) {
   std::ranges::replace(game.levelNowList, kGiftCell, kEmptyCell);
   return game;
@@ -176,9 +171,11 @@ void Referee::Inspect(bool wasRelease) {
                               savedText_));
     }
     CheckScreen(*screen);
+    binShown_ = screen->deleteBtnEffect->object().WorldRect();
   } else {
     lastCounted_ = GameTime();
     lastAtRest_.fill(GameTime());
+    binShown_ = {};
   }
 
   if (--framesToCensus_ > 0) return;
@@ -212,7 +209,7 @@ void Referee::Account(const Game& before, const Game& after, bool wasRelease) {
             "a purchase did not bring one fish that is for sale");
     leastCoins -= board::PriceOf(*gained);
     ++tally_.purchases;
-  } else if (lost && wasRelease && IsFingerOnBin()) {
+  } else if (lost && wasRelease && binShown_.Contains(input::PointerPosition())) {
     leastCoins += board::PriceOf(*lost) / 2;
     ++tally_.sales;
   } else {

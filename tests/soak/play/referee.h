@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "framework/saves/game_save.h"
 
 class GameManager;
@@ -38,6 +39,9 @@ class Referee {
   Game saved_;
   // As of the frame before. A gift is not saved when it comes.
   std::vector<int> liveCells_;
+  // As the frame before left it, which is what a finger lifted in this one is judged on: the bin
+  // grows while a fish is held over it and shrinks back in the frame that drops one.
+  Rect binShown_;
   Handle<GameManager> manager_;
   int purchasesSeen_ = 0;
   // By cell: the game time when its fish was last at rest, or swimming where it can be seen.
