@@ -582,6 +582,19 @@ bool MoneyReferee::IsStray(const Video& video) {
   return video.isCrossed || video.answeredReal - video.askedReal > kGiveUpSeconds;
 }
 
+// The bridge owes the answer of a request that it has given up to the latest request since, of
+// the same kind, which the answer then acts for; another kind's answer finds nothing owed.
+MoneyReferee::Video* MoneyReferee::OwnerOf(Video& answer) {
+  if (!IsStray(answer)) return &answer;
+  for (Video& later : videos_ | std::views::reverse) {
+    if (&later == &answer) break;
+    if (later.isCrossed && !later.isWatched && !later.isUsed && later.isPlain == answer.isPlain) {
+      return &later;
+    }
+  }
+  return &answer;
+}
+
 // The red-bag manager asks for a red packet after a plain video of the cash windows' own, as its
 // answer comes. It judges by the mode of the moment, so that after a coin video that it asked for
 // in the true mode it asks too if the false one has come since.
@@ -725,14 +738,22 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
     }
     return nullptr;
   };
-  const auto payVideo = [&](Video& video) {
-    video.isUsed = true;
-    ++tally_.videos.paid;
+  // The request that the answer acts for, and whether its offer may bring a packet.
+  const auto asker = [&](Video* video, bool isAtOnce) -> Video* {
+    if (!video) return nullptr;
+    Video* asked = OwnerOf(*video);
+    return MayBringPacket(*asked, isAtOnce) ? asked : nullptr;
+  };
+  const auto payVideo = [&](Video& video, Video& asked) {
+    video.isUsed = asked.isUsed = true;
+    // The answer of a request given up pays the one that took its place, whose own answer then
+    // finds nothing owed.
+    ++(&asked == &video ? tally_.videos.paid : tally_.videos.refused);
     Count(MoneySource::kVideoPacket);
   };
   // The red-bag manager asks as the answer comes, and the merges and levels when they are shown.
-  if (Video* video = answer(kAnswerNow); video && MayBringPacket(*video, true)) {
-    return payVideo(*video);
+  if (Video* video = answer(kAnswerNow); Video* asked = asker(video, true)) {
+    return payVideo(*video, *asked);
   }
   if (mergeTargetsOwed_ > 0) {
     --mergeTargetsOwed_;
@@ -742,8 +763,8 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
     --levelAwardsOwed_;
     return Count(MoneySource::kLevelAward);
   }
-  if (Video* video = answer(kAnswerSeconds); video && MayBringPacket(*video, false)) {
-    return payVideo(*video);
+  if (Video* video = answer(kAnswerSeconds); Video* asked = asker(video, false)) {
+    return payVideo(*video, *asked);
   }
   if (!installs_.empty()) {
     installs_.erase(installs_.begin());

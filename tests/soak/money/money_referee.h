@@ -210,6 +210,8 @@ class MoneyReferee {
   std::optional<MoneySource> PaysOffer(const Video& video, double coins, bool isPacket);
   bool IsMovedOn(const Video& video) const;
   static bool IsStray(const Video& video);
+  // The request whose callback the answer reaches.
+  Video* OwnerOf(Video& answer);
   bool MayBringPacket(const Video& video, bool isAtOnce) const;
   void Judge(Video& video, const MoneySight& sight);
   void NoteWindows(const MoneySight& sight);

@@ -147,6 +147,19 @@ Game HugeBalance() {
   return game;
 }
 
+// A coin offer's video given up in a stall, and a red bag's asked next, which hears the coin
+// offer's late answer as its own.
+void HearGivenUpAnswer(Story& s) {
+  s.Open(kCoinOfferWindow, 1);
+  s.Video(1, Step::kAsked);
+  s.Stall(MoneyReferee::kGiveUpSeconds + 1);
+  s.Close(kCoinOfferWindow, 2);
+  s.Open(kRedBagWindow, 3);
+  s.Video(2, Step::kAsked);
+  s.Play(1, 35);
+  s.Video(1, Step::kWatched);
+}
+
 using MoneyRefereeTest = EngineTest;
 
 TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
@@ -443,6 +456,25 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Video(2, Step::kAsked, false, kUnlockPacketButton);
          s.Video(2, Step::kWatched);
          s.Packet();
+       },
+       1},
+      {"a red packet that the red bag asks for on the answer it heard in place of its own",
+       [](Story& s) {
+         HearGivenUpAnswer(s);
+         s.Packet();
+         s.Play(1, 45);
+         s.Video(2, Step::kWatched);
+         s.Play(1, 60);
+       },
+       0},
+      {"a red packet asked for again on the red bag's own answer, which nothing was owed",
+       [](Story& s) {
+         HearGivenUpAnswer(s);
+         s.Packet();
+         s.Play(1, 45);
+         s.Video(2, Step::kWatched);
+         s.Packet();
+         s.Play(1, 60);
        },
        1},
       {"one merge target, a coin video watched 6 s before, and two red packets asked for",
