@@ -597,9 +597,11 @@ MoneyReferee::Video* MoneyReferee::OwnerOf(Video& answer) {
 
 // The red-bag manager asks for a red packet after a plain video of the cash windows' own, as its
 // answer comes. It judges by the mode of the moment, so that after a coin video that it asked for
-// in the true mode it asks too if the false one has come since.
+// in the true mode it asks too if the false one has come since. A coin video keeps that right
+// after its scene was made again, since the manager outlives the scene and announces what the
+// service paid.
 bool MoneyReferee::MayBringPacket(const Video& video, bool isAtOnce) const {
-  return (video.isPlain || isAtOnce) && !video.isOrphan && !video.window.empty() &&
+  return (video.isPlain || isAtOnce) && (!video.isOrphan || isAtOnce) && !video.window.empty() &&
          std::ranges::count(kGameWindows, video.window) == 0;
 }
 

@@ -65,6 +65,15 @@ class Story {
     std::erase(windows_, window);
     Play(1, seconds);
   }
+  // The scene is made again, as a relogin does: the loading screen, then the main screen.
+  void Relogin(double seconds) {
+    MoneySight loading = last_;
+    loading.isPlaying = false;
+    loading.gameSeconds = seconds;
+    referee_.Look(loading);
+    windows_ = {"UIGameMain"};
+    Play(1, seconds + 3);
+  }
   void ShowCoinFish() { hasCoinFish_ = true; }
   // A frame that the machine takes `seconds` longer over than the game's clock allows.
   void Stall(double seconds) { stalled_ += seconds; }
@@ -443,6 +452,19 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Packet();
        },
        0},
+      {"a red bag's coin video that answers after a relogin made the scene again, and its red "
+       "packet asked for as it answers, then one more red packet on nothing",
+       [](Story& s) {
+         s.Open(kRedBagWindow, 1);
+         s.Video(1, Step::kAsked, true);
+         s.Relogin(20);
+         s.Play(1, 40);
+         s.Video(1, Step::kWatched, true);
+         s.Packet();
+         s.Play(1, 41);
+         s.Packet();
+       },
+       1},
       {"a red packet on the answer of the video that the forecast asked for by itself under an "
        "unlock popup, and one on the answer of the popup's own",
        [](Story& s) {
