@@ -20,7 +20,8 @@ constexpr double kCoinOffer = 1265;
 constexpr char kCoinOfferWindow[] = "UIAddCoin", kCoinFishWindow[] = "UICoinFish",
                kUnlockWindow[] = "UIUnlock", kRedBagWindow[] = "UIRBPassLvRedBag",
                kWithdrawWindow[] = "UITXPage", kWithdrawalWindow[] = "UIRBWithdrawCash",
-               kCouponWindow[] = "UIGetRp", kForecastWindow[] = "UIFRBIntelligentForecast";
+               kCouponWindow[] = "UIGetRp", kForecastWindow[] = "UIFRBIntelligentForecast",
+               kAutoMergeWindow[] = "UIAuoMix";
 // What the withdrawal window's two videos are asked by, in the panel of tiers and in the false one,
 // and the unlock popup's.
 constexpr char kWithdrawButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/TxBtn",
@@ -620,6 +621,39 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Play(1, 60);
        },
        0},
+      // Once the game has given a request up, the next one that it makes hears whatever answer
+      // comes.
+      {"an auto-merge video given up in a stall, whose late answer the forecast's video asked "
+       "next hears, and asks for the forecast's red packet",
+       [](Story& s) {
+         s.Open(kAutoMergeWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Close(kAutoMergeWindow, 32);
+         s.Stall(MoneyReferee::kGiveUpSeconds + 1);
+         s.Open(kForecastWindow, 33);
+         s.Video(2, Step::kAsked);
+         s.Close(kForecastWindow, 34);
+         s.Play(1, 38);
+         s.Video(1, Step::kWatched);
+         s.Packet();
+         s.Play(1, 50);
+       },
+       0},
+      {"a red bag's video given up in a stall, whose late answer the auto-merge offer's video "
+       "asked next hears, and which asks for a red packet",
+       [](Story& s) {
+         s.Open(kRedBagWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.Close(kRedBagWindow, 32);
+         s.Stall(MoneyReferee::kGiveUpSeconds + 1);
+         s.Open(kAutoMergeWindow, 33);
+         s.Video(2, Step::kAsked);
+         s.Play(1, 38);
+         s.Video(1, Step::kWatched);
+         s.Packet();
+         s.Play(1, 50);
+       },
+       1},
       {"a coupon video whose coupon window never opens",
        [](Story& s) {
          s.Open(kWithdrawWindow, 1);
