@@ -265,9 +265,10 @@ class Monkey {
       const int step = random_.Range(1, static_cast<int>(std::size(kOfferRoads)));
       AskOffer(kOfferRoads[(first + step) % std::size(kOfferRoads)]);
       sitting_.Wait(random_.Range(1.0f, 45.0f));
+      // The second offer's way may have ended the game already.
       const int ending = random_.Range(0, 3);
-      if (ending == 0) sitting_.Do("kill");
-      if (ending == 1) sitting_.Do("event relogin");
+      if (ending == 0 && IsRunning()) sitting_.Do("kill");
+      if (ending == 1 && IsRunning()) sitting_.Do("event relogin");
       if (ending == 2) sitting_.Wait(2 * kOverlaySeconds);
     }
     sitting_.Do(fmt::format("service latency {}", OneOf({"0", "0.05", "0.3"})));
