@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "framework/saves/game_save.h"
 #include "framework/saves/stored_record.h"
+#include "ui/windows/ui_manager.h"
 
 class GameTest : public PlayTest {
  protected:
@@ -47,6 +48,12 @@ class GameTest : public PlayTest {
   }
 
   bool IsOpen(const std::string& window) const { return std::ranges::count(Windows(), window) > 0; }
+
+  // The window of that class, made if need be.
+  template <class Window>
+  static Window& Get() {
+    return *UIManager::Instance().GetWindow<Window>();
+  }
 
   // Of a Java method, since the test began or since `ForgetCalls`.
   int CallCount(const std::string& method) {

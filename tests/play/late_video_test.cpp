@@ -30,11 +30,6 @@ constexpr double kLateAnswer = 15;
 
 class LateVideoTest : public GameTest {
  protected:
-  template <class Window>
-  static Window& Get() {
-    return *UIManager::Instance().GetWindow<Window>();
-  }
-
   // Asks for a video that the service answers only after the overlay has given up.
   void AskSlowly(const std::function<void()>& ask) {
     Service("latency", kSlowService);

@@ -23,16 +23,23 @@ constexpr double kOverlayGivesUp = 31;
 
 class OneVideoOwedTest : public EconomyTest {
  protected:
-  template <class Window>
-  static Window& Get() {
-    return *UIManager::Instance().GetWindow<Window>();
-  }
-
   // What the player has been told, on the game's screens and the cash screens.
   std::vector<std::string> Told() const {
     std::vector<std::string> told = Texts("UITips");
     for (const std::string& toast : Toasts()) told.push_back(toast);
     return told;
+  }
+
+  // Opens the withdrawal window on a fresh start, and taps one of its video buttons on a service
+  // that answers only after the overlay has given up.
+  void AskInTheWithdrawalWindowSlowly(const std::string& button) {
+    Service("coins", "10000");
+    StartAfresh();
+    Tap("RBInfoRoot/btnWithdraw");
+    Wait(2);
+    Service("latency", "40");
+    Tap("UIWithdrawCashRootOld/" + button);
+    Wait(kOverlayGivesUp);
   }
 
   // Counts the calls from here on.
@@ -153,13 +160,7 @@ TEST_F(OneVideoOwedTest, AnOffersLateAnswerPaysItOnceAndLeavesTheNextOfferAlone)
 TEST_F(OneVideoOwedTest, AnAnswerIsJudgedByTheAdvertTypeOfItsOwnRequest) {
   for (const bool isWithdrawalFirst : {true, false}) {
     SCOPED_TRACE(isWithdrawalFirst ? "the withdrawal first" : "the coins first");
-    Service("coins", "10000");
-    StartAfresh();
-    Tap("RBInfoRoot/btnWithdraw");
-    Wait(2);
-    Service("latency", "40");
-    Tap(isWithdrawalFirst ? "UIWithdrawCashRootOld/TxBtn" : "UIWithdrawCashRootOld/adBtn");
-    Wait(kOverlayGivesUp);
+    AskInTheWithdrawalWindowSlowly(isWithdrawalFirst ? "TxBtn" : "adBtn");
     Tap(isWithdrawalFirst ? "UIWithdrawCashRootOld/adBtn" : "UIWithdrawCashRootOld/TxBtn");
     Frames(2);
     EXPECT_THAT(Told(), Contains(kVideoNotReadyText));
@@ -204,20 +205,12 @@ TEST_F(OneVideoOwedTest, ACoinVideoAnsweredAfterItWasGivenUpStillShowsItsCoins) 
   ExpectBackOnTheMainScreen();
 }
 
-}  // namespace
-
 // A withdrawal video watched to its end after the player only closed the withdrawal window still
 // withdraws, once; one asked for before the window was opened afresh pays nothing.
 TEST_F(OneVideoOwedTest, AWithdrawalVideoPaysItsOpeningAfterTheWindowClosed) {
   for (const bool isOpenedAfresh : {false, true}) {
     SCOPED_TRACE(isOpenedAfresh ? "opened afresh" : "only closed");
-    Service("coins", "10000");
-    StartAfresh();
-    Tap("RBInfoRoot/btnWithdraw");
-    Wait(2);
-    Service("latency", "40");
-    Tap("UIWithdrawCashRootOld/TxBtn");
-    Wait(kOverlayGivesUp);
+    AskInTheWithdrawalWindowSlowly("TxBtn");
     Tap("UIRBWithdrawCash/BtnClose");
     if (isOpenedAfresh) {
       Wait(1);
@@ -230,3 +223,5 @@ TEST_F(OneVideoOwedTest, AWithdrawalVideoPaysItsOpeningAfterTheWindowClosed) {
     Quit();
   }
 }
+
+}  // namespace

@@ -466,12 +466,13 @@ std::optional<MoneySource> MoneyReferee::PaysByVideo(double coins, double gameSe
   }
   for (Video& watched : videos_ | std::views::reverse) {
     if (!isAnswer(watched)) continue;
+    const Video* owner = OwnerOf(watched);
     for (const Video& asked : videos_) {
       if (&asked == &watched || asked.isUsed || IsMovedOn(asked)) continue;
       if (const auto source = PaysOffer(asked, coins, isPacket)) {
         watched.isUsed = true;
         // The game owed the later request the answer, having given up the one that it answers.
-        if (IsStray(watched)) {
+        if (&asked == owner) {
           ++tally_.videos.refused;
           return source;
         }
