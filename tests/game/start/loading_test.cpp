@@ -35,8 +35,10 @@ TEST_F(LoadingTest, APageThatCannotBeOpenedIsToldWithWhereItIs) {
     SCOPED_TRACE(link);
     Tap(link);
     Wait(4);
-    EXPECT_THAT(Texts(), Contains(AllOf(HasSubstr("页面没能打开"),
-                                        HasSubstr(resources::FilePath(page).value()))));
+    // The folder, then the page's name on the next line.
+    std::string path = resources::FilePath(page).value();
+    path.insert(path.find_last_of('/') + 1, "\n");
+    EXPECT_THAT(Texts(), Contains(AllOf(HasSubstr("页面没能打开"), HasSubstr(path))));
     Wait(2);
     EXPECT_THAT(Texts(), Not(Contains(HasSubstr("页面没能打开"))));
   }
