@@ -1,5 +1,7 @@
 #include "cash/page/ui_tx_page.h"
 
+#include <utility>
+
 #include "cash/common/cash_host.h"
 #include "cash/common/money.h"
 #include "cash/common/window_steps.h"
@@ -63,6 +65,7 @@ void UITXPage::Init() {
   Service().CloseBanner();
   ICashHost::I().DelayToShowCard();
   offer_.Renew();
+  isTxBtnWaiting_ = false;
   PopInFront(object());
   if (ruleTxt) ruleTxt->text = URLConfig::I().gameIntro;
   // What is known already stands in while the service thinks.
@@ -71,6 +74,7 @@ void UITXPage::Init() {
 }
 
 void UITXPage::Close() {
+  isTxBtnWaiting_ = false;
   pop->PopEnd();
   Service().ShowBanner();
 }
@@ -83,11 +87,15 @@ Routine UITXPage::ShowCardAdDelay() {
 // --- Showing
 
 void UITXPage::Reload() {
-  FetchTiersAndRecords(*this, [this] {
+  // Taken when asking: an answer computed before a later reward must not pass for one after it.
+  const int coins = Service().GetCoins();
+  FetchTiersAndRecords(*this, [this, coins] {
+    tiersAskedAt_ = coins;
     Refresh();
     // The main screen shows the same balance, and the one that a false tier is paid from.
     RBEventManager::Dispatcher(RBEvents::RB_Refresh);
     RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
+    if (std::exchange(isTxBtnWaiting_, false)) ClickTxBtn();
   });
 }
 
@@ -147,6 +155,12 @@ void UITXPage::ClickAdsBtn() {
 }
 
 void UITXPage::ClickTxBtn() {
+  // A reward on a slow service can bring the balance past a tier while its status still says
+  // short, and the player would be told to earn what the page shows they have.
+  if (tiersAskedAt_ != Service().GetCoins()) {
+    isTxBtnWaiting_ = true;
+    return Reload();
+  }
   const std::optional<Verdict> verdict = JudgeTier(KeptTiers(), curCashIndex);
   if (!verdict) return;
   const Tier tier = KeptTiers()[curCashIndex];

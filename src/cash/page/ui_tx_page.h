@@ -1,6 +1,7 @@
 // The main screen's withdraw page: the balances, the tiers, and the records of past withdrawals.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -73,4 +74,8 @@ class UITXPage : public Component {
   int curCashIndex = 0;
   // The coin balance that was shown last.
   int RedpacketNumber = 0;
+  // A tier's status is the service's word for the balance at which the tiers were asked for.
+  std::optional<int> tiersAskedAt_;
+  // Pressed while the tiers were of another balance, so it is judged on their next answer.
+  bool isTxBtnWaiting_ = false;
 };

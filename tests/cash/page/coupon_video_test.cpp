@@ -149,6 +149,25 @@ TEST_F(CouponVideoTest, CouponsThatFillATierOpenItOnThePage) {
   EXPECT_THAT(Withdrawn(), ElementsAre(30));
 }
 
+// On a slow service the second coupon pays while the page's tiers are still being asked for after
+// the first, so the page shows a balance past the tier before its tiers know of it.
+TEST_F(CouponVideoTest, APageWhoseTiersLagItsBalanceAsksAgainBeforeItJudges) {
+  Enter(2'000);
+  Service("latency", "10");
+  Click("UITXPage/ClickAdsBtn", 10 + kVideoTime + kRevealTime);
+  Click("UIGetRp/ClickDoubleGetBtn", 10 + kVideoTime + 10);
+  ASSERT_GE(Coins(), 3'000);
+  ASSERT_THAT(Texts("UITXPage/cashRoll"), Contains("提现券 " + std::to_string(Coins())));
+
+  TakeReward();
+  Click("UITXPage/ClickTxBtn", 2);
+  EXPECT_FALSE(IsOpen("UIAdsTips"));
+  Service("latency", "0.05");
+  Wait(20 + 2 * kVideoTime);
+  EXPECT_FALSE(IsOpen("UIAdsTips"));
+  EXPECT_THAT(Withdrawn(), ElementsAre(30));
+}
+
 TEST_F(CouponVideoTest, TheSealedPacketClosesLateOrOpensWithAVideo) {
   EnterWith(0);
   Open("UIRedpackge");
