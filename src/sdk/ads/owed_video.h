@@ -64,8 +64,9 @@ class OwedVideo {
     if (const auto* coins = std::get_if<CoinVideoCallback>(&owed)) {
       CallIfSet(*coins, false, std::nullopt, message);
     }
-    if (const auto* money = std::get_if<MoneyCallback>(&owed))
+    if (const auto* money = std::get_if<MoneyCallback>(&owed)) {
       CallIfSet(*money, false, std::nullopt);
+    }
   }
 
  private:
