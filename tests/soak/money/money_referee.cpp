@@ -34,8 +34,9 @@ constexpr double kLapsAhead = 1, kMostLapsOwed = kLapSlack;
 // How long after a video is watched the game may take to act on the answer, and how soon it acts
 // as a rule.
 constexpr double kAnswerSeconds = 5, kAnswerNow = 1;
-// A service packet that an installed app brings is asked for within this.
-constexpr double kInstallSeconds = 10;
+// Away from the main screen for this long, a player is owed an absence; what the game notes
+// of the time when its scene ends may be this much behind.
+constexpr double kLongAway = 60, kAwaySlack = 10;
 
 // The game's own popups: their videos pay the game, never a red packet of the service's. (The main
 // screen holds both the speed-up and the red bag's buttons, and is not told apart.) The three that
@@ -46,6 +47,7 @@ constexpr std::string_view kCoinOfferWindow = "UIAddCoin", kCoinFishWindow = "UI
                            kUnlockWindow = "UIUnlock";
 // The withdraw page and its tip, whose plain videos are all withdrawals.
 constexpr std::string_view kWithdrawalWindows[] = {"UITXPage", "UIAdsTips"};
+constexpr std::string_view kWithdrawPage = "UITXPage", kWithdrawPageTip = "UIAdsTips";
 // The withdrawal window and its tip, which asks for the window's withdrawal. A panel's withdraw
 // button brings a withdrawal and its video button a gain window; the tip's one button withdraws
 // when it says so, and may in the false mode whatever it says.
@@ -54,7 +56,18 @@ constexpr std::string_view kWithdrawalWindow = "UIRBWithdrawCash",
 constexpr std::string_view kWithdrawButtons[] = {"TxBtn", "btnWithdrawCash"};
 constexpr std::string_view kGainButton = "adBtn", kTipButton = "btnAd", kTipWithdraws = "直接提现";
 // The notice that asks for its video by a timer, whatever window has opened in front of it since.
+// Only the game opens it, so a new showing keeps its owed video.
 constexpr std::string_view kSelfAskingWindow = "UIFRBIntelligentForecast";
+// The red bag, which purchases reopen and the player opens by its bubble: whether a new showing
+// keeps its owed video is not told, so its answer may then pay or not.
+constexpr std::string_view kRedBagWindow = "UIRBPassLvRedBag";
+// The cash windows whose videos, asked for in the false mode, are each paid by one red packet
+// that the red-bag manager asks for as the answer comes; the withdrawal window's by its gain
+// button. (The gain window, which the game opens again for each gain, is not told apart.)
+constexpr std::string_view kFalsePacketWindows[] = {kSelfAskingWindow, kRedBagWindow, "UIFRBPassLv",
+                                                    kWithdrawalWindow};
+// The alerts of a player whom the service has signed out.
+constexpr std::string_view kSignedOutWindows[] = {"UILoginFailAlert", "UIReloginAlert"};
 // The windows whose coin videos open the coupon window.
 constexpr std::string_view kCouponWindows[] = {"UITXPage", "UIAdsTips", "UIGetRp"};
 
@@ -85,6 +98,17 @@ bool HasStep(std::string_view path, std::string_view name) {
   return std::ranges::any_of(std::views::split(path, '/'), [&](auto step) {
     return std::string_view(step.begin(), step.end()) == name;
   });
+}
+
+// The window that holds the control pressed asks, whatever opened in front of it in the same
+// step; a step that lifted no finger pressed no button, and the notice that asks by a timer did.
+std::string AskerOf(const MoneySight& sight) {
+  for (const std::string& window : sight.windows | std::views::reverse) {
+    if (HasStep(sight.touched, window)) return window;
+  }
+  const bool isSelfAsked =
+      sight.touched.empty() && std::ranges::count(sight.windows, kSelfAskingWindow) > 0;
+  return isSelfAsked ? std::string(kSelfAskingWindow) : sight.windows.back();
 }
 
 template <class T>
@@ -165,11 +189,12 @@ void MoneyReferee::Begin(const Game& stored, LocalTime now) {
   coupons_.clear();
   installs_.clear();
   videos_.clear();
-  // Whatever time passed since the last process was seen running was an absence. The loading
-  // screen, from here on, is time played.
+  // Whatever time passed since the last process was seen running was an absence, and so is the
+  // time on the loading screen from here on, in which the pond does not earn.
   if (clock_.hasPlayed) {
     clock_.unpaidSeconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, now));
   }
+  awaySince_.emplace(now.ms, 0);
   clock_.hasPlayed = isRunning_ = true;
   clock_.lastPlayed = clock_.lastSaved = now.ms;
   clock_.playedSinceSave = lookedAt_ = 0;
@@ -187,25 +212,60 @@ void MoneyClock::Close() {
 }
 
 void MoneyReferee::LeaveScene() {
+  if (isInScene_) awaySince_.emplace(lastSight_.now.ms, lastSight_.gameSeconds);
   isInScene_ = false;
   offlineOffer_.reset();
+  absenceOwed_ = 0;
   // The windows are made again, and what they offered is gone with them. A video asked for from
-  // one of them may still answer, and pays nothing; one that has just answered may not have paid.
+  // one of them that answers still pays what it was for, but withdraws nothing; one that has just
+  // answered may not have paid.
   for (Video& video : videos_) {
     const bool isJustAnswered = video.expires >= lastSight_.gameSeconds;
     if (video.isWatched && !video.isUsed) {
       isJustAnswered ? static_cast<void>(++tally_.videos.movedOn) : Settle(video);
     }
     video.isOrphan = true;
-    video.unlock = video.coinFish = video.coinOffer = std::nullopt;
   }
   std::erase_if(videos_, [](const Video& video) { return video.isWatched; });
   openWindows_.clear();
-  unlocks_.clear();
-  coinFish_.clear();
-  coinOffers_.clear();
+  for (Unlock& unlock : unlocks_) unlock.isGone = true;
+  for (CoinFish& fish : coinFish_) {
+    fish.spills = 0;
+    fish.isLapPaid = true;
+  }
   coinGifts_.clear();
   lastSight_.isPlaying = false;
+}
+
+// The player comes back to the main screen: the time away was an absence, and one of a minute
+// or more is owed to the offline offer that opens now.
+void MoneyReferee::ComeBack(const MoneySight& sight) {
+  if (!awaySince_) return;
+  const double wall = SecondsBetween(awaySince_->first, sight.now);
+  const double played = sight.gameSeconds - awaySince_->second;
+  clock_.unpaidSeconds += std::max(0.0, wall);
+  const double away = std::min(wall, played);
+  absenceOwed_ = away >= kLongAway && board::PondIncome(game_) > 0 ? away - kAwaySlack : 0;
+  comeBackAt_ = sight.gameSeconds;
+  awaySince_.reset();
+}
+
+// The offline offer that opens as the player comes back pays at least the time away.
+void MoneyReferee::CheckAbsencePaid(const MoneySight& sight) {
+  if (absenceOwed_ <= 0) return;
+  if (sight.offlineOffer) {
+    constexpr double kShare = 0.5;
+    const double least = std::floor(absenceRate_ * absenceOwed_ * kShare) - 1;
+    if (*sight.offlineOffer < least) {
+      Fault(
+          fmt::format("the offline offer of {} coins leaves {:.0f} s away from the main screen "
+                      "unpaid, which earned at least {}",
+                      *sight.offlineOffer, absenceOwed_, least));
+    }
+    absenceOwed_ = 0;
+  } else if (sight.gameSeconds - comeBackAt_ > kAnswerSeconds) {
+    absenceOwed_ = 0;
+  }
 }
 
 void MoneyReferee::End() {
@@ -224,6 +284,12 @@ void MoneyReferee::Look(const MoneySight& sight) {
   if (!isInScene_) {
     isInScene_ = true;
     absenceRate_ = board::PondIncome(game_);
+    ComeBack(sight);
+    // What was answered while the main screen was away pays once it is back.
+    for (Video& video : videos_) {
+      if (video.isWatched)
+        video.expires = std::max(video.expires, sight.gameSeconds + kAnswerSeconds);
+    }
     accruedAt_ = sight.gameSeconds;
     for (int cell = 0; cell < kCellCount; ++cell) {
       const int level = game_.fishInPoorList[cell];
@@ -236,6 +302,7 @@ void MoneyReferee::Look(const MoneySight& sight) {
     }
   }
   Accrue(sight.gameSeconds);
+  CheckAbsencePaid(sight);
   if (sight.offlineOffer) offlineOffer_ = sight.offlineOffer;
 
   // The coin fish pays in prices of the buy button's fish as it is when the pay comes.
@@ -441,8 +508,8 @@ bool MoneyReferee::PaysSpill(double coins) {
 
 std::optional<MoneySource> MoneyReferee::PaysUnlock(double coins) {
   // The popups show in turn, the oldest first.
-  const auto unlock =
-      Oldest(unlocks_, [&](const Unlock& u) { return !u.isPaid && IsClose(coins, u.coins); });
+  const auto unlock = Oldest(
+      unlocks_, [&](const Unlock& u) { return !u.isPaid && !u.isGone && IsClose(coins, u.coins); });
   if (unlock == unlocks_.end()) return std::nullopt;
   unlock->isPaid = true;
   return unlock->isDragon ? MoneySource::kDragon : MoneySource::kUnlock;
@@ -555,21 +622,38 @@ bool MoneyReferee::PaysCoupon(int packets) {
   return true;
 }
 
+// A window that the game reopens by itself is not shown afresh: it keeps the video that it owes.
 void MoneyReferee::NoteWindows(const MoneySight& sight) {
   if (!sight.isPlaying) return;
   for (const std::string& window : sight.windows) {
-    if (std::ranges::count(openWindows_, window) == 0) ++showings_[window];
+    if (std::ranges::count(openWindows_, window) > 0) continue;
+    if (window == kRedBagWindow) {
+      for (Video& video : videos_) video.isLoose |= !video.isWatched && video.window == window;
+    } else if (window != kSelfAskingWindow) {
+      ++showings_[window];
+    }
   }
   openWindows_ = sight.windows;
+  // The withdrawal window hears its videos only while it is open. Whether the withdraw page does
+  // is not told, so a withdrawal that it asked for before it closed may be made or not.
+  for (Video& video : videos_) {
+    const std::string& holder = video.owner.empty() ? video.window : video.owner;
+    if (!video.isWithdrawal || video.isWatched || std::ranges::count(openWindows_, holder) > 0) {
+      continue;
+    }
+    (holder == kWithdrawalWindow ? video.isClosed : video.isLoose) = true;
+  }
 }
 
-// Shown afresh, another of its choices taken, or gone with its scene.
+// Shown afresh or another of its choices taken; a withdrawal also by its window closed or its
+// scene made again.
 bool MoneyReferee::IsMovedOn(const Video& video) const {
   const auto isShownAfresh = [&](const std::string& window, int since) {
     const auto showing = showings_.find(window);
     return showing != showings_.end() && showing->second != since;
   };
-  if (video.isOrphan || isShownAfresh(video.window, video.showing) ||
+  if (video.isWithdrawal && (video.isOrphan || video.isClosed)) return true;
+  if (isShownAfresh(video.window, video.showing) ||
       (!video.owner.empty() && isShownAfresh(video.owner, video.ownerShowing))) {
     return true;
   }
@@ -596,14 +680,21 @@ MoneyReferee::Video* MoneyReferee::OwnerOf(Video& answer) {
   return &answer;
 }
 
-// The red-bag manager asks for a red packet after a plain video of the cash windows' own, as its
-// answer comes. It judges by the mode of the moment, so that after a coin video that it asked for
-// in the true mode it asks too if the false one has come since. A coin video keeps that right
-// after its scene was made again, since the manager outlives the scene and announces what the
-// service paid.
-bool MoneyReferee::MayBringPacket(const Video& video, bool isAtOnce) const {
-  return (video.isPlain || isAtOnce) && (!video.isOrphan || isAtOnce) && !video.window.empty() &&
+// The red-bag manager asks for a red packet after a video of the cash windows' own that was asked
+// for in the false mode, as its answer comes, whatever the mode has become since and whether or
+// not its scene was made again. Such a video is plain, but for a coin video asked for in the very
+// step in which the manager learnt of the false mode.
+bool MoneyReferee::MayBringPacket(const Video& video) const {
+  return video.isFalseMode && !video.window.empty() &&
          std::ranges::count(kGameWindows, video.window) == 0;
+}
+
+// The videos of the windows that it surely pays so, unless their offer has moved on.
+bool MoneyReferee::OwesPacket(const Video& video) const {
+  const bool isPaidInPackets = std::ranges::count(kFalsePacketWindows, video.window) > 0 &&
+                               (video.window != kWithdrawalWindow || video.isGain);
+  return MayBringPacket(video) && video.isPlain && isPaidInPackets && !video.isWithdrawal &&
+         !video.isLoose;
 }
 
 // What the window in front when it was asked for owes its answer, by the control that asked.
@@ -621,8 +712,12 @@ void MoneyReferee::Judge(Video& video, const MoneySight& sight) {
   video.isCoupon = !video.isPlain && std::ranges::count(kCouponWindows, video.window) > 0;
   if (video.window == kWithdrawalWindow || video.window == kWithdrawalTip) {
     video.owner = kWithdrawalWindow;
-    video.ownerShowing = showings_[video.owner];
+    video.tierFen = sight.tierFen;
+    video.itemFen = sight.itemFen;
+  } else if (video.window == kWithdrawPageTip) {
+    video.owner = kWithdrawPage;
   }
+  if (!video.owner.empty()) video.ownerShowing = showings_[video.owner];
 }
 
 // A coupon video is owed its window even when a red packet's request has used its answer.
@@ -633,8 +728,8 @@ void MoneyReferee::Settle(const Video& video) {
 void MoneyReferee::Account(const Video& video) {
   const bool isOwed = (video.window == kCoinOfferWindow && video.coinOffer) ||
                       (video.window == kCoinFishWindow && video.coinFish) ||
-                      (video.window == kUnlockWindow && video.unlock) || video.isWithdrawal ||
-                      video.isCoupon;
+                      (video.window == kUnlockWindow && video.unlock) ||
+                      (video.isWithdrawal && !video.isLoose) || video.isCoupon || OwesPacket(video);
   // The coupon window opens also when the window that asked has gone, since the service has paid.
   const bool isMovedOn = video.isCoupon ? video.isOrphan : IsMovedOn(video);
   if (!video.isPlain && (!video.isCoupon || video.hasCoupon)) {
@@ -647,6 +742,7 @@ void MoneyReferee::Account(const Video& video) {
   } else if (isOwed) {
     const char* lack = video.isCoupon       ? "its coupon window never opened"
                        : video.isWithdrawal ? "asked for no withdrawal"
+                       : OwesPacket(video)  ? "asked for no red packet, in the false mode"
                                             : "paid nothing";
     Unaccounted(fmt::format("video {}, asked for in {}, was watched to its end and {}", video.video,
                             video.window, lack));
@@ -661,8 +757,10 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, const MoneySight& sig
   using Step = simulator::VideoNews::Step;
   const double gameSeconds = sight.gameSeconds;
   if (sight.isPlaying && isInScene_) NoteWindows(sight);
+  // An install is paid in the false mode by one red packet, asked for at once, and in the true
+  // mode by the service's coins alone.
   if (news.step == Step::kAppInstalled) {
-    installs_.push_back(gameSeconds + kInstallSeconds);
+    if (sight.isFalseMode) installs_.push_back(gameSeconds + kAnswerNow);
     return;
   }
   if (!news.isRewarded) return;
@@ -672,16 +770,14 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, const MoneySight& sig
                 .isPlain = !news.paysCoins && !news.paysPacket,
                 .isOrphan = !sight.isPlaying || !isInScene_};
     video.askedReal = sight.realSeconds;
+    video.isFalseMode = sight.isFalseMode;
     if (!video.isOrphan && !sight.windows.empty()) {
-      // A step that lifted no finger pressed no button of the window in front.
-      const bool isSelfAsked =
-          sight.touched.empty() && std::ranges::count(sight.windows, kSelfAskingWindow) > 0;
-      video.window = isSelfAsked ? std::string(kSelfAskingWindow) : sight.windows.back();
+      video.window = AskerOf(sight);
       video.showing = showings_[video.window];
     }
     Judge(video, sight);
     // The popups show in turn; a window shows the latest of what it was given.
-    const auto unlock = Oldest(unlocks_, [](const Unlock& u) { return !u.isPaid; });
+    const auto unlock = Oldest(unlocks_, [](const Unlock& u) { return !u.isPaid && !u.isGone; });
     if (video.window == kUnlockWindow && unlock != unlocks_.end()) {
       video.unlock = unlock - unlocks_.begin();
     }
@@ -714,6 +810,9 @@ void MoneyReferee::Heard(const simulator::VideoNews& news, const MoneySight& sig
   }
   ++tally_.videos.watched;
   video->isWatched = true;
+  // A player signed out cannot be paid by the service.
+  video->isLoose |=
+      std::ranges::find_first_of(sight.windows, kSignedOutWindows) != sight.windows.end();
   video->answeredAt = gameSeconds;
   video->expires = gameSeconds + kAnswerSeconds;
   if (news.paysCoins) {
@@ -742,10 +841,10 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
     return nullptr;
   };
   // The request that the answer acts for, and whether its offer may bring a packet.
-  const auto asker = [&](Video* video, bool isAtOnce) -> Video* {
+  const auto asker = [&](Video* video) -> Video* {
     if (!video) return nullptr;
     Video* asked = OwnerOf(*video);
-    return MayBringPacket(*asked, isAtOnce) ? asked : nullptr;
+    return MayBringPacket(*asked) ? asked : nullptr;
   };
   const auto payVideo = [&](Video& video, Video& asked) {
     video.isUsed = asked.isUsed = true;
@@ -754,9 +853,14 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
     ++(&asked == &video ? tally_.videos.paid : tally_.videos.refused);
     Count(MoneySource::kVideoPacket);
   };
-  // The red-bag manager asks as the answer comes, and the merges and levels when they are shown.
-  if (Video* video = answer(kAnswerNow); Video* asked = asker(video, true)) {
+  // The red-bag manager asks as the answer or the install comes, and the merges and levels when
+  // they are shown.
+  if (Video* video = answer(kAnswerNow); Video* asked = asker(video)) {
     return payVideo(*video, *asked);
+  }
+  if (!installs_.empty()) {
+    installs_.erase(installs_.begin());
+    return Count(MoneySource::kVideoPacket);
   }
   if (mergeTargetsOwed_ > 0) {
     --mergeTargetsOwed_;
@@ -766,12 +870,8 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
     --levelAwardsOwed_;
     return Count(MoneySource::kLevelAward);
   }
-  if (Video* video = answer(kAnswerSeconds); Video* asked = asker(video, false)) {
+  if (Video* video = answer(kAnswerSeconds); Video* asked = asker(video)) {
     return payVideo(*video, *asked);
-  }
-  if (!installs_.empty()) {
-    installs_.erase(installs_.begin());
-    return Count(MoneySource::kVideoPacket);
   }
   if (Video* video = answer(kAnswerSeconds)) {
     video->isUsed = true;
@@ -784,8 +884,9 @@ void MoneyReferee::AskedForPacket(double gameSeconds) {
   Fault("the game asked the service for a red packet that no merge, level or video earned");
 }
 
-// Each withdrawal is asked for by the answer of one plain video, a withdrawal's own if one came.
-void MoneyReferee::AskedToWithdraw(double gameSeconds) {
+// Each withdrawal is asked for by the answer of one plain video, a withdrawal's own if one came,
+// and only while the window that it withdraws for is open, at the row selected as it was asked.
+void MoneyReferee::AskedToWithdraw(double gameSeconds, WithdrawalAsked asked) {
   const auto latest = [&](auto isChosen) -> Video* {
     for (Video& video : videos_ | std::views::reverse) {
       if (video.isWatched && !video.isUsed && video.isPlain &&
@@ -806,7 +907,26 @@ void MoneyReferee::AskedToWithdraw(double gameSeconds) {
     return Unaccounted(fmt::format(
         "the answer to video {}, asked for in {}, asked for a withdrawal", video->video, asker));
   }
+  if (video->isClosed) {
+    return Unaccounted(fmt::format(
+        "the answer to video {}, asked for in {}, asked for a withdrawal after its window closed",
+        video->video, video->window));
+  }
+  const std::optional<int> pressed = asked.isPackets ? video->itemFen : video->tierFen;
+  if (asked.fen && pressed && *asked.fen != *pressed) {
+    return Unaccounted(fmt::format(
+        "the answer to video {}, asked for in {} at the row of {} fen, asked to withdraw {} fen",
+        video->video, video->window, *pressed, *asked.fen));
+  }
   ++tally_.videos.paid;
+}
+
+void MoneyReferee::WithdrewTwice(const std::string& what) {
+  Unaccounted("a withdrawal asked for while the service had not answered the one before: " + what);
+}
+
+void MoneyReferee::Celebrated(bool isRight, const std::string& what) {
+  if (!isRight) Fault("a withdrawal's success window " + what);
 }
 
 void MoneyReferee::Unaccounted(std::string what) {

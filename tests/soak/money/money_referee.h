@@ -37,6 +37,11 @@ struct MoneySight {
   bool isCouponOpen = false;
   // The label of the withdrawal tip's one button, while the tip is open.
   std::string tipAction;
+  // The red-bag manager is in the false mode, in which its videos are paid in red packets.
+  bool isFalseMode = false;
+  // The rows selected in the withdrawal window's panels, in fen, while it is open: the tier of the
+  // true panel and the item of the false one.
+  std::optional<int> tierFen, itemFen;
   // In the step that lifted a finger: the path of the object that it pressed, where the control
   // that acts is, wherever it was lifted.
   std::string touched;
@@ -109,6 +114,13 @@ struct MoneyClock {
   RECORD_FIELDS(lastPlayed, lastSaved, unpaidSeconds, unsavedSeconds, playedSinceSave, hasPlayed)
 };
 
+// A request for a withdrawal: of `fen` from the coins or the red packets, or of an amount that the
+// service chooses.
+struct WithdrawalAsked {
+  std::optional<int> fen;
+  bool isPackets = false;
+};
+
 class MoneyReferee {
  public:
   using Game = GameSave::SaveData;
@@ -138,7 +150,11 @@ class MoneyReferee {
   // A request for a red packet of the service's own.
   void AskedForPacket(double gameSeconds);
   // A request to the service for a withdrawal, which a withdrawal's video brings as it answers.
-  void AskedToWithdraw(double gameSeconds);
+  void AskedToWithdraw(double gameSeconds, WithdrawalAsked asked = {});
+  // A withdrawal asked for while the service had not yet answered the one before.
+  void WithdrewTwice(const std::string& what);
+  // A success window, against the withdrawal that the service made.
+  void Celebrated(bool isRight, const std::string& what);
   // A withdrawal that the ledger holds, and whether a request asked for exactly it.
   void Withdrew(bool wasAsked, const std::string& what);
   // What a balance widget shows, once the balances have settled, against the ledger. A stale one
@@ -157,9 +173,11 @@ class MoneyReferee {
   std::vector<std::string> TakeStale() { return std::exchange(stale_, {}); }
 
  private:
+  // What a scene that has been made again offered is gone, and only the videos that it asked for
+  // may still pay for it.
   struct Unlock {
     double coins;
-    bool isDragon, isPaid = false;
+    bool isDragon, isPaid = false, isGone = false;
   };
   struct CoinFish {
     double pay, formerPay;
@@ -197,6 +215,13 @@ class MoneyReferee {
     bool isWithdrawal = false, isGain = false;
     // Its answer is owed the coupon window, which has been seen since.
     bool isCoupon = false, hasCoupon = false;
+    // Asked for in the false mode, in which the cash windows' videos are paid in red packets.
+    bool isFalseMode = false;
+    // The rows selected in the withdrawal window as it was asked for, which alone it withdraws.
+    std::optional<int> tierFen, itemFen;
+    // The window that it withdraws for has closed since; or the red bag, which purchases reopen,
+    // has been shown again, by the game or the player, and its answer may pay or not.
+    bool isClosed = false, isLoose = false;
     // The window whose offer it was, when another window asked: the tip asks for the withdrawal
     // window's withdrawal.
     std::string owner;
@@ -212,7 +237,8 @@ class MoneyReferee {
   static bool IsStray(const Video& video);
   // The request whose callback the answer reaches.
   Video* OwnerOf(Video& answer);
-  bool MayBringPacket(const Video& video, bool isAtOnce) const;
+  bool MayBringPacket(const Video& video) const;
+  bool OwesPacket(const Video& video) const;
   void Judge(Video& video, const MoneySight& sight);
   void NoteWindows(const MoneySight& sight);
   // Once the time for its answer to act has passed: what became of a watched video.
@@ -235,6 +261,8 @@ class MoneyReferee {
   std::optional<bool> PaysOffline(const Game& before, double coins, const MoneySight& sight);
   bool PaysCoupon(int packets);
   void LeaveScene();
+  void ComeBack(const MoneySight& sight);
+  void CheckAbsencePaid(const MoneySight& sight);
   void Fault(std::string what);
   void Count(MoneySource source) { ++tally_.gains[static_cast<int>(source)]; }
   bool IsClose(double coins, double amount) const;
@@ -262,9 +290,13 @@ class MoneyReferee {
   std::map<std::string, int> showings_;
   std::vector<std::string> openWindows_;
   // Merge targets and level awards whose packet has not yet been asked for, and until when the
-  // apps that were installed may bring one.
+  // apps that were installed in the false mode may bring one each.
   int mergeTargetsOwed_ = 0, levelAwardsOwed_ = 0;
   std::vector<double> installs_;
+  // Since when the player has been away from the main screen in this process, by the wall clock
+  // and the game's, and the absence that the next offline offer has to pay at least.
+  std::optional<std::pair<std::int64_t, double>> awaySince_;
+  double absenceOwed_ = 0, comeBackAt_ = 0;
 };
 
 }  // namespace soak

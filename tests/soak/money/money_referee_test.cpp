@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "cash/page/page_rules.h"
 #include "game/board/board_rules.h"
@@ -54,6 +55,8 @@ class Story {
     sight.windows = windows_;
     if (std::ranges::count(windows_, kCoinOfferWindow) > 0) sight.coinOffer = kCoinOffer;
     sight.isCouponOpen = std::ranges::count(windows_, kCouponWindow) > 0;
+    sight.isFalseMode = isFalseMode_;
+    if (std::ranges::count(windows_, kWithdrawalWindow) > 0) sight.tierFen = tierFen_;
     last_ = sight;
     referee_.Look(sight);
   }
@@ -67,14 +70,20 @@ class Story {
     Play(1, seconds);
   }
   // The scene is made again, as a relogin does: the loading screen, then the main screen.
-  void Relogin(double seconds) {
+  // After `away` seconds on the sign-in screen, a minute past ten.
+  void Relogin(double seconds, double away = 3) {
     MoneySight loading = last_;
     loading.isPlaying = false;
     loading.gameSeconds = seconds;
     referee_.Look(loading);
     windows_ = {"UIGameMain"};
-    Play(1, seconds + 3);
+    Play(1 + away / kMinute, seconds + away);
   }
+  // The red-bag manager's mode, and the tier selected in the withdrawal window.
+  void SetFalseMode(bool isFalse) { isFalseMode_ = isFalse; }
+  void SelectTier(int fen) { tierFen_ = fen; }
+  // An app installed, whose reward the service announces.
+  void Install() { Video(0, Step::kAppInstalled); }
   void ShowCoinFish() { hasCoinFish_ = true; }
   // A frame that the machine takes `seconds` longer over than the game's clock allows.
   void Stall(double seconds) { stalled_ += seconds; }
@@ -111,7 +120,9 @@ class Story {
   }
   void Packet() { referee_.AskedForPacket(last_.gameSeconds); }
   void Refused() { referee_.Refused(last_.gameSeconds); }
-  void AskToWithdraw() { referee_.AskedToWithdraw(last_.gameSeconds); }
+  void AskToWithdraw(std::optional<int> fen = std::nullopt) {
+    referee_.AskedToWithdraw(last_.gameSeconds, {.fen = fen});
+  }
   void Withdrew(bool wasAsked) { referee_.Withdrew(wasAsked, "30 fen of coins"); }
   // The process ends, and starts again on what it saved, at the wall clock's `minutes` past ten.
   void Restart(double minutes) {
@@ -121,7 +132,7 @@ class Story {
   // The popup pays for the absence that it measured.
   void PayAbsence(double seconds, int times = 1) {
     MoneySight open = last_;
-    open.offlineOffer = std::floor(board::PondIncome(game_) * seconds * 0.5);
+    open.offlineOffer = std::floor(board::PondIncome(game_) * std::max(seconds, 0.0) * 0.5);
     Play((last_.now.ms - kTen.ms) / 1000.0 / kMinute, last_.gameSeconds, open);
     Pay(times * *open.offlineOffer);
   }
@@ -135,7 +146,8 @@ class Story {
   MoneyReferee referee_{game_};
   MoneySight last_;
   std::vector<std::string> windows_{"UIGameMain"};
-  bool hasCoinFish_ = false;
+  bool hasCoinFish_ = false, isFalseMode_ = false;
+  int tierFen_ = 30;
   double stalled_ = 0;
 };
 
@@ -157,9 +169,10 @@ Game HugeBalance() {
   return game;
 }
 
-// A coin offer's video given up in a stall, and a red bag's asked next, which hears the coin
-// offer's late answer as its own.
+// In the false mode, a coin offer's video given up in a stall, and a red bag's asked next, which
+// hears the coin offer's late answer as its own.
 void HearGivenUpAnswer(Story& s) {
+  s.SetFalseMode(true);
   s.Open(kCoinOfferWindow, 1);
   s.Video(1, Step::kAsked);
   s.Stall(MoneyReferee::kGiveUpSeconds + 1);
@@ -168,6 +181,17 @@ void HearGivenUpAnswer(Story& s) {
   s.Video(2, Step::kAsked);
   s.Play(1, 35);
   s.Video(1, Step::kWatched);
+}
+
+// Each story, told to a referee of its own, brings as many faults as it says.
+void ExpectFaults(std::span<const Case> cases) {
+  for (const Case& each : cases) {
+    Story story(each.opening);
+    each.tell(story);
+    const std::vector<std::string> faults = story.Faults();
+    EXPECT_EQ(std::ssize(faults), each.faults)
+        << each.story << ": " << testing::PrintToString(faults);
+  }
 }
 
 using MoneyRefereeTest = EngineTest;
@@ -441,8 +465,9 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Pay(0, page::BonusFor(1000).max);
        },
        2},
-      {"a red packet for a merge target, and one as a red bag's video answers",
+      {"a red packet for a merge target, and one as a red bag's video answers in the false mode",
        [](Story& s) {
+         s.SetFalseMode(true);
          s.Play(0, 0);
          s.Merge();
          s.Packet();
@@ -453,14 +478,15 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Packet();
        },
        0},
-      {"a red bag's coin video that answers after a relogin made the scene again, and its red "
-       "packet asked for as it answers, then one more red packet on nothing",
+      {"a red bag's video that answers in the false mode after a relogin made the scene again, and "
+       "its red packet asked for as it answers, then one more red packet on nothing",
        [](Story& s) {
+         s.SetFalseMode(true);
          s.Open(kRedBagWindow, 1);
-         s.Video(1, Step::kAsked, true);
+         s.Video(1, Step::kAsked);
          s.Relogin(20);
          s.Play(1, 40);
-         s.Video(1, Step::kWatched, true);
+         s.Video(1, Step::kWatched);
          s.Packet();
          s.Play(1, 41);
          s.Packet();
@@ -469,6 +495,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
       {"a red packet on the answer of the video that the forecast asked for by itself under an "
        "unlock popup, and one on the answer of the popup's own",
        [](Story& s) {
+         s.SetFalseMode(true);
          s.Open(kForecastWindow, 1);
          s.Unlock();
          s.Open(kUnlockWindow, 2);
@@ -626,6 +653,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
       {"an auto-merge video given up in a stall, whose late answer the forecast's video asked "
        "next hears, and asks for the forecast's red packet",
        [](Story& s) {
+         s.SetFalseMode(true);
          s.Open(kAutoMergeWindow, 1);
          s.Video(1, Step::kAsked);
          s.Close(kAutoMergeWindow, 32);
@@ -642,6 +670,7 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
       {"a red bag's video given up in a stall, whose late answer the auto-merge offer's video "
        "asked next hears, and which asks for a red packet",
        [](Story& s) {
+         s.SetFalseMode(true);
          s.Open(kRedBagWindow, 1);
          s.Video(1, Step::kAsked);
          s.Close(kRedBagWindow, 32);
@@ -665,13 +694,187 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
        },
        1},
   };
-  for (const Case& each : cases) {
-    Story story(each.opening);
-    each.tell(story);
-    const std::vector<std::string> faults = story.Faults();
-    EXPECT_EQ(std::ssize(faults), each.faults)
-        << each.story << ": " << testing::PrintToString(faults);
-  }
+  ExpectFaults(cases);
+}
+
+// A request is judged by what held when it was asked for: the window of the control pressed, the
+// mode, the row selected, and what it was for, whatever came before its answer.
+TEST_F(MoneyRefereeTest, JudgesEachRequestByWhatHeldWhenItWasAsked) {
+  const auto coinOfferAcrossARelogin = [](Story& s) {
+    s.Open(kCoinOfferWindow, 1);
+    s.Video(1, Step::kAsked);
+    s.Relogin(20);
+    s.Play(1, 40);
+    s.Video(1, Step::kWatched);
+  };
+  // The forecast asks by itself and closes, and purchases open it again before the answer.
+  const auto forecastReopened = [](Story& s) {
+    s.SetFalseMode(true);
+    s.Open(kForecastWindow, 1);
+    s.Video(1, Step::kAsked);
+    s.Close(kForecastWindow, 2);
+    s.Open(kForecastWindow, 31);
+    s.Close(kForecastWindow, 32);
+    s.Play(1, 40);
+    s.Video(1, Step::kWatched);
+  };
+  const auto gainVideo = [](Story& s, bool isFalseAtAsk) {
+    s.SetFalseMode(isFalseAtAsk);
+    s.Open(kWithdrawalWindow, 1);
+    s.Video(1, Step::kAsked, false, kFalseGainButton);
+    s.SetFalseMode(!isFalseAtAsk);
+    s.Play(1, 40);
+    s.Video(1, Step::kWatched);
+  };
+  const auto withdrawal = [](Story& s) {
+    s.Open(kWithdrawalWindow, 1);
+    s.Video(1, Step::kAsked, false, kWithdrawButton);
+  };
+  const auto signInFor = [](Story& s, double away) {
+    s.Play(0, 0);
+    s.Relogin(10, away);
+  };
+  const Case cases[] = {
+      {"the withdrawal window's gain video, pressed in the step in which the coin fish opened over "
+       "the window, whose answer asks for its red packet in the false mode",
+       [](Story& s) {
+         s.SetFalseMode(true);
+         s.ShowCoinFish();
+         s.Open(kWithdrawalWindow, 1);
+         s.Open(kCoinFishWindow, 2);
+         s.Video(1, Step::kAsked, false, kFalseGainButton);
+         s.Video(1, Step::kWatched);
+         s.Packet();
+         s.Play(1, 10);
+       },
+       0},
+      {"a coin offer's video watched after a relogin, which pays the offer",
+       [&](Story& s) {
+         coinOfferAcrossARelogin(s);
+         s.Pay(kCoinOffer);
+         s.Play(1, 50);
+       },
+       0},
+      {"a coin offer's video watched after a relogin, which pays nothing",
+       [&](Story& s) {
+         coinOfferAcrossARelogin(s);
+         s.Play(1, 50);
+       },
+       1},
+      {"the forecast's video, its window reopened by the game, which asks for its red packet",
+       [&](Story& s) {
+         forecastReopened(s);
+         s.Packet();
+         s.Play(1, 50);
+       },
+       0},
+      {"the forecast's video, its window reopened by the game, which asks for none",
+       [&](Story& s) {
+         forecastReopened(s);
+         s.Play(1, 50);
+       },
+       1},
+      {"a withdrawal asked for after the withdrawal window closed",
+       [&](Story& s) {
+         withdrawal(s);
+         s.Close(kWithdrawalWindow, 2);
+         s.Play(1, 40);
+         s.Video(1, Step::kWatched);
+         s.AskToWithdraw(30);
+         s.Play(1, 50);
+       },
+       1},
+      {"a withdrawal after a relogin, which withdraws nothing",
+       [&](Story& s) {
+         withdrawal(s);
+         s.Relogin(20);
+         s.Play(1, 40);
+         s.Video(1, Step::kWatched);
+         s.Play(1, 50);
+       },
+       0},
+      {"a withdrawal at the tier pressed",
+       [&](Story& s) {
+         withdrawal(s);
+         s.Play(1, 40);
+         s.Video(1, Step::kWatched);
+         s.AskToWithdraw(30);
+         s.Play(1, 50);
+       },
+       0},
+      {"a withdrawal at a tier chosen after the press",
+       [&](Story& s) {
+         withdrawal(s);
+         s.SelectTier(50);
+         s.Play(1, 40);
+         s.Video(1, Step::kWatched);
+         s.AskToWithdraw(50);
+         s.Play(1, 50);
+       },
+       1},
+      {"a gain video asked for in the false mode and answered in the true one, with its packet",
+       [&](Story& s) {
+         gainVideo(s, true);
+         s.Packet();
+         s.Play(1, 50);
+       },
+       0},
+      {"a gain video asked for in the false mode and answered in the true one, with no packet",
+       [&](Story& s) {
+         gainVideo(s, true);
+         s.Play(1, 50);
+       },
+       1},
+      {"a gain video asked for in the true mode and answered in the false one, with a packet",
+       [&](Story& s) {
+         gainVideo(s, false);
+         s.Packet();
+         s.Play(1, 50);
+       },
+       1},
+      {"a minute and a half on the sign-in screen, paid as absence",
+       [&](Story& s) {
+         signInFor(s, 90);
+         s.PayAbsence(90);
+       },
+       0},
+      {"a minute and a half on the sign-in screen, of which the offline offer pays none",
+       [&](Story& s) {
+         signInFor(s, 90);
+         s.PayAbsence(0);
+       },
+       1},
+      {"an install in the false mode, whose red packet is asked for at once, and a merge "
+       "target's asked for later",
+       [](Story& s) {
+         s.SetFalseMode(true);
+         s.Play(0, 0);
+         s.Merge();
+         s.Install();
+         s.Packet();
+         s.Play(1, 30);
+         s.Packet();
+       },
+       0},
+      {"an install in the false mode, and two red packets asked for on it",
+       [](Story& s) {
+         s.SetFalseMode(true);
+         s.Play(0, 0);
+         s.Install();
+         s.Packet();
+         s.Packet();
+       },
+       1},
+      {"an install in the true mode, which the service pays in coins, and a red packet asked for "
+       "on it",
+       [](Story& s) {
+         s.Play(0, 0);
+         s.Install();
+         s.Packet();
+       },
+       1},
+  };
+  ExpectFaults(cases);
 }
 
 // Every video watched is told apart once: paid, moved on, or given up, and a refusal is counted

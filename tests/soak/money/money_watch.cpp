@@ -7,9 +7,15 @@
 #include "cash/common/money.h"
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
+#include "cash/page/page_rules.h"
 #include "cash/page/ui_get_rp.h"
+#include "cash/page/ui_tx_succes.h"
 #include "cash/widgets/balance_widgets.h"
+#include "cash/withdraw/ui_f_withdraw_cash_root.h"
+#include "cash/withdraw/ui_rb_withdraw_cash.h"
+#include "cash/withdraw/ui_rb_withdraw_cash_succ_alert.h"
 #include "cash/withdraw/ui_rb_withdraw_cash_tip.h"
+#include "cash/withdraw/ui_withdraw_cash_root_old.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -37,6 +43,9 @@ constexpr double kSettleSeconds = 10;
 constexpr std::string_view kTryLaterText = "视频准备中，请稍后重试";
 // The overlays that wait for a video or tell of something, above the window that was touched.
 constexpr std::string_view kOverlays[] = {"UIADSLoad", "UIAdLoadingTip", "UITips"};
+// A withdrawal that the service never answers is given up by the game as a video is. One that
+// it answers is answered within the latency, checked at the start of a frame.
+constexpr double kAnswerSlack = 0.5;
 
 // A store holds the record as a string, which a write gives as JSON.
 struct StoredText {
@@ -81,6 +90,15 @@ MoneySight SeeMoney() {
   if (const auto* tip = OpenWindow<UIRBWithdrawCashTip>("UIRBWithdrawCashTip")) {
     sight.tipAction = tip->txtBtn->text;
   }
+  sight.isFalseMode = !RBManager::I().isOpen;
+  if (const auto* window = OpenWindow<UIRBWithdrawCash>("UIRBWithdrawCash")) {
+    if (const auto tier = window->uIWithdrawCashRootOld->GetSelectWithDrawData()) {
+      sight.tierFen = tier->curMoney;
+    }
+    if (const auto item = window->uIFWithdrawCashRoot->GetSelectWithDrawData()) {
+      sight.itemFen = item->amount;
+    }
+  }
   if (const auto* offline = OpenWindow<UIOffline>("UIOffline"))
     sight.offlineOffer = offline->coinNum;
   const UIManager& root = UIManager::Instance();
@@ -100,6 +118,7 @@ void MoneyWatch::Launched(std::function<void(const Store::Write&)> alsoTell) {
   // The clock is the driver's only once the game has started.
   isStarting_ = isRunning_ = true;
   requests_.clear();
+  inFlightUntil_.reset();
   looksToLedger_ = 0;
   withdrawalsSeen_ = SIZE_MAX;
   Store::ObserveWrites([this, alsoTell = std::move(alsoTell)](const Store::Write& write) {
@@ -123,13 +142,16 @@ void MoneyWatch::Hear(const Store::Write& write) {
 }
 
 void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
-  touched_.clear();
+  const std::string touched = std::exchange(touched_, {});
   if (!referee_) return;
   if (!isRunning) {
     if (std::exchange(isRunning_, false)) referee_->End();
     return;
   }
-  const MoneySight sight = SeeMoney();
+  MoneySight sight = SeeMoney();
+  sight.touched = touched;
+  // A withdrawal owed on a scene since made again is not the new scene's.
+  if (!sight.isPlaying) inFlightUntil_.reset();
   if (std::exchange(isStarting_, false)) {
     referee_->Begin(stored_, sight.now);
     setByHand_.emplace();
@@ -140,18 +162,19 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
     hasAskedForVideo = hasAskedForVideo || call.starts_with(R"(["playRewardedVideo",)") ||
                        call.starts_with(R"(["getReward",)");
     if (call == R"(["getRedPacketReward"])") referee_->AskedForPacket(sight.gameSeconds);
-    if (call.starts_with(R"(["wxtx",)")) {
-      const std::vector<int> numbers = Numbers(call);
-      if (numbers.size() == 2) requests_.push_back({numbers[0], numbers[1] == 2});
+    const bool isTier = call.starts_with(R"(["wxtx",)");
+    if (isTier || call == R"(["txAll"])" || call == R"(["txRandom"])") {
+      Request request;
+      if (const std::vector<int> numbers = Numbers(call); isTier && numbers.size() == 2) {
+        request = {numbers[0], numbers[1] == 2};
+      }
+      requests_.push_back(request);
       looksToLedger_ = 0;
-      referee_->AskedToWithdraw(sight.gameSeconds);
-    }
-    if (call == R"(["txAll"])" || call == R"(["txRandom"])") {
-      requests_.push_back({});
-      looksToLedger_ = 0;
-      referee_->AskedToWithdraw(sight.gameSeconds);
+      referee_->AskedToWithdraw(sight.gameSeconds, {request.fen, request.isPackets});
+      AskedToWithdraw(call, sight.gameSeconds);
     }
   }
+  CheckSuccess(sight.isPlaying);
   const int toasts = std::exchange(tryLaterToasts_, CountTryLaterToasts());
   if (tryLaterToasts_ > toasts && !hasAskedForVideo) referee_->Refused(sight.gameSeconds);
   if (--looksToLedger_ > 0) return;
@@ -159,6 +182,43 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
   const simulator::Ledger ledger = simulator::ReadLedger();
   CheckWithdrawals(ledger);
   CheckBalances(ledger, sight.gameSeconds);
+}
+
+// One withdrawal is owed an answer at a time.
+void MoneyWatch::AskedToWithdraw(const std::string& call, double gameSeconds) {
+  if (inFlightUntil_ && gameSeconds < *inFlightUntil_) referee_->WithdrewTwice(call);
+  if (withdrawOutcome_ == "silent") {
+    inFlightUntil_ = gameSeconds + MoneyReferee::kGiveUpSeconds;
+  } else {
+    inFlightUntil_ = gameSeconds + latency_ - kAnswerSlack;
+  }
+}
+
+// A success window that opens shows a withdrawal that the service made since the last one.
+void MoneyWatch::CheckSuccess(bool isPlaying) {
+  std::string shown;
+  bool isPage = false;
+  if (isPlaying) {
+    if (const auto* alert = OpenWindow<UIRBWithdrawCashSuccAlert>("UIRBWithdrawCashSuccAlert")) {
+      shown = alert->txtDesc->text;
+    } else if (const auto* page = OpenWindow<UITXSucces>("UITXSucces")) {
+      shown = page->NoticeText->text;
+      isPage = true;
+    }
+  }
+  if (std::exchange(successShown_, shown) == shown || shown.empty()) return;
+  const std::vector<simulator::Withdrawal> made = simulator::ReadLedger().withdrawals;
+  const auto textOf = [&](const simulator::Withdrawal& withdrawal) {
+    return isPage ? page::SuccessText(withdrawal.fen * kCoinsPerFen)
+                  : fmt::format("提现{}元成功!", RBManager::SwitchCentsToMoney(withdrawal.fen));
+  };
+  const size_t since = std::min(celebratedSeen_, made.size());
+  const bool isRight =
+      std::any_of(made.begin() + static_cast<std::ptrdiff_t>(since), made.end(),
+                  [&](const auto& withdrawal) { return textOf(withdrawal) == shown; });
+  referee_->Celebrated(isRight, fmt::format("shows \"{}\", and the service withdrew {}", shown,
+                                            made.empty() ? "nothing" : textOf(made.back())));
+  celebratedSeen_ = made.size();
 }
 
 // Each withdrawal in the ledger was asked for, at exactly its amount, and by one request.
@@ -235,6 +295,10 @@ int MoneyWatch::CountTryLaterToasts() {
 }
 
 void MoneyWatch::SetByHand(const std::string& line) {
+  if (line.starts_with("service latency ")) {
+    latency_ = ParseNumber<double>(line.substr(line.rfind(' ') + 1)).value_or(latency_);
+  }
+  if (line.starts_with("service withdraw ")) withdrawOutcome_ = line.substr(line.rfind(' ') + 1);
   if (!setByHand_) return;
   if (line.starts_with("service coins ")) (*setByHand_)[0] = true;
   if (line.starts_with("service redPackets ")) (*setByHand_)[1] = true;

@@ -28,7 +28,8 @@ class MoneyWatch {
   MoneyTally tally() const { return referee_ ? referee_->tally() : MoneyTally(); }
   std::vector<std::string> TakeFaults();
   std::vector<std::string> TakeStale();
-  // A script line that sets the service's coins or red packets, which the game is not told of.
+  // A script line: one that sets the service's coins or red packets, which the game is not told
+  // of, or its latency or the outcome of its withdrawals.
   void SetByHand(const std::string& line);
   // Before a step that lifts a finger: the path of the object that it pressed, which the videos
   // that the step asks for were asked by. Until the next Look.
@@ -41,6 +42,8 @@ class MoneyWatch {
   };
 
   void Hear(const Store::Write& write);
+  void AskedToWithdraw(const std::string& call, double gameSeconds);
+  void CheckSuccess(bool isPlaying);
   void CheckWithdrawals(const simulator::Ledger& ledger);
   void CheckBalances(const simulator::Ledger& ledger, double gameSeconds);
   static int CountTryLaterToasts();
@@ -52,6 +55,14 @@ class MoneyWatch {
   std::string touched_;
   std::vector<Request> requests_;
   size_t withdrawalsSeen_ = 0;
+  // The service's latency and the outcome of its withdrawals, as the script last set them, and
+  // until when the last withdrawal asked for is owed its answer.
+  double latency_ = 0.05;
+  std::string withdrawOutcome_ = "ok";
+  std::optional<double> inFlightUntil_;
+  // The success window's text as last seen, and the withdrawals that the last one showed.
+  std::string successShown_;
+  size_t celebratedSeen_ = 0;
   int looksToLedger_ = 0;
   // Those on screen at the last look: a new one is a request refused.
   int tryLaterToasts_ = 0;

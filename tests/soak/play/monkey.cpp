@@ -104,7 +104,7 @@ constexpr double kClockJumps[] = {10 * kMinute, 5 * kHour, kDay,     kDay,
 class Monkey {
  public:
   Monkey(std::uint64_t seed, std::ostream& script)
-      : random_(seed), sitting_(seed, OneOf({480, 540, 600}), script) {}
+      : random_(seed), crossings_(~seed), sitting_(seed, OneOf({480, 540, 600}), script) {}
 
   MonkeyReport Play(int actions) {
     ChooseWorld();
@@ -116,6 +116,8 @@ class Monkey {
       if (Chance(0.6)) Make(&Monkey::WatchVideo);
       if (IsOfferInFront() && Chance(0.1)) Make(&Monkey::AnswerLate);
       if (HasLearnt() && Chance(0.003)) Make(&Monkey::CrossOffers);
+      if (HasLearnt() && crossings_.Fraction() < 0.004) Make(&Monkey::OweAcross);
+      if (crossings_.Fraction() < 0.2) Make(&Monkey::TapAdvertCard);
       if (!IsRunning()) continue;
 
       Make(!errand_.empty() && Chance(0.85) ? &Monkey::RunErrand : ChooseFrom(kTouches));
@@ -252,7 +254,8 @@ class Monkey {
   // ended, or its player signed in again, or left to hear the answers.
   void CrossOffers() {
     GoBack();
-    sitting_.Do(fmt::format("service tof {}", OneOf({"1", "0"})));
+    // Only a negative value gives the false mode.
+    sitting_.Do(fmt::format("service tof {}", OneOf({"1", "-1"})));
     const auto first = random_.Range(0, static_cast<int>(std::size(kOfferRoads)));
     if (AskOffer(kOfferRoads[first])) {
       sitting_.Wait(kOverlaySeconds);
@@ -272,6 +275,71 @@ class Monkey {
       if (ending == 2) sitting_.Wait(2 * kOverlaySeconds);
     }
     sitting_.Do(fmt::format("service latency {}", OneOf({"0", "0.05", "0.3"})));
+  }
+
+  // What may come between a video's request and its answer, on a slow service in either mode: the
+  // player signed in again, at once or after a minute or more on the sign-in screen; a long frame
+  // and then another offer; another row chosen in the withdrawal window; a second withdrawal;
+  // purchases, which reopen the forecast; or a change of mode and another video.
+  void OweAcross() {
+    GoBack();
+    sitting_.Do(fmt::format("service tof {}", OneOf({"1", "-1"})));
+    const OfferRoad& road = Pick(kOfferRoads);
+    if (AskOffer(road)) {
+      sitting_.Wait(random_.Range(1.0f, 5.0f));
+      switch (random_.Range(0, 7)) {
+        case 0:
+          SignInAgain(random_.Range(0.5f, 3.0f));
+          break;
+        case 1:
+          SignInAgain(random_.Range(60.0f, 150.0f));
+          break;
+        case 2:
+          sitting_.Frame(400);
+          AskOffer(Pick(kOfferRoads));
+          break;
+        case 3:
+          sitting_.TryTap(OneOf<std::string_view>({"tier0", "tier1", "tier2"}));
+          break;
+        case 4:
+          sitting_.TryTap(road.video);
+          sitting_.TryTap("UIRBWithdrawCashTip/btnAd");
+          break;
+        case 5:
+          for (int purchase = random_.Range(2, 6); purchase > 0 && IsRunning(); --purchase) {
+            Buy();
+            sitting_.Wait(random_.Range(0.3f, 2.5f));
+          }
+          break;
+        default:
+          sitting_.Do(fmt::format("service tof {}", OneOf({"1", "-1"})));
+          TryVideoButton();
+      }
+      sitting_.Do("service latency 0.05");
+      sitting_.Wait(45);
+    }
+    sitting_.Do(fmt::format("service latency {}", OneOf({"0", "0.05", "0.3"})));
+  }
+
+  // Signed out by the service, and back from the sign-in screen after `seconds` on it.
+  void SignInAgain(float seconds) {
+    if (!IsRunning()) return;
+    sitting_.Do(Chance(0.5) ? "event relogin" : "event logout");
+    sitting_.Wait(1);
+    sitting_.TryTap("btnBack");
+    sitting_.Wait(seconds);
+    GoBack();
+  }
+
+  // The advert cards of a gain window, which pay an install.
+  void TapAdvertCard() {
+    const std::vector<std::string> windows = sitting_.driver().Windows();
+    if (windows.empty() || windows.back() != "UIRBGainRedBag") return;
+    std::vector<Object*> cards = ControlsInFront();
+    std::erase_if(cards, [](const Object* card) {
+      return card->Path().find("/UIApkLoad/") == std::string::npos;
+    });
+    if (!cards.empty()) sitting_.Tap(CenterOf(*Pick(cards)));
   }
 
   // True when the video was asked for.
@@ -425,6 +493,9 @@ class Monkey {
   static constexpr Weighted kEndings[] = {{3, &Monkey::Leave}, {2, &Monkey::EndLogin}};
 
   Random random_;
+  // Draws when to cross a request with what comes before its answer, apart from the other draws,
+  // so that a seed plays as it did until the first crossing.
+  Random crossings_;
   Sitting sitting_;
   const std::vector<std::string> catalog_ = Driver::Catalog();
   // The targets that are still to be tapped.
