@@ -67,7 +67,7 @@ void UIAdsTips::ClickAdsBtn() {
 void UIAdsTips::ClickTXBtn() {
   if (dataNow.curMoney <= 0) return;
   Log("当前提现项为{}", dataNow.curMoney);
-  WatchVideo(*this, offer_, kRedPacketQueuedText, [this, tier = dataNow] {
+  WatchWithdrawalVideo(*this, offer_, [this, tier = dataNow] {
     WithdrawTier(*this, tier, [this](bool isPaid) { FinishWithdrawal(isPaid); });
   });
 }

@@ -170,8 +170,7 @@ void UITXPage::ClickTxBtn() {
     case Verdict::kTipDialog:
       return UIManager::Instance().OpenWindow<UIAdsTips>()->Init(Yuan(tier.curMoney), tier);
     case Verdict::kVideo:
-      return WatchVideo(*this, offer_, kRedPacketQueuedText,
-                        [this, tier] { OnWxWithdrawal(tier); });
+      return WatchWithdrawalVideo(*this, offer_, [this, tier] { OnWxWithdrawal(tier); });
   }
 }
 
@@ -183,7 +182,7 @@ void UITXPage::ClickAllTx() {
   const int coins = Service().GetCoins();
   const Verdict verdict = JudgeWholeBalance(coins, Service().GetMinTxAmount());
   if (verdict.step == Verdict::kToast) return Toast(verdict.toast);
-  WatchVideo(*this, offer_, kRedPacketQueuedText, [this, coins] {
+  WatchWithdrawalVideo(*this, offer_, [this, coins] {
     WithdrawWholeBalance(*this, coins, [this](bool isPaid) { FinishWithdrawal(isPaid); });
   });
 }
