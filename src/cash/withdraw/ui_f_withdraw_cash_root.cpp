@@ -149,7 +149,7 @@ void UIFWithdrawCashRoot::BtnAd() {
   if (const std::optional<withdraw::Item> item = GetSelectWithDrawData()) {
     RBCtrl::I().selectValue = static_cast<float>(item->amount);
   }
-  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, UIRBWithdrawCash::WithdrawalOffer(offer_),
+  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, window->offer(),
                              RBSDKWrapper::kPaysRedPacket, true);
 }
 

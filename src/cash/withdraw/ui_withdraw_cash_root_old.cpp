@@ -46,7 +46,8 @@ void UIWithdrawCashRootOld::RefreshList(const std::vector<withdraw::Tier>& tiers
     row.Init(tier);
     if (hasChosen || tier.remainTimes <= 0) continue;
     hasChosen = true;
-    row.toggle().SetOn(true);
+    // Quietly: the player has not chosen it.
+    row.toggle().SetOnQuietly(true);
     CheckRefreshWithdrawCashTip(tier.curMoney);
   }
 }
