@@ -52,13 +52,13 @@ void UIFWithdrawCashRoot::OnStart() {
 }
 
 void UIFWithdrawCashRoot::Open(bool isOPen) {
-  if (isOPen) {
-    goBalanceRoot->SetActive(false);
-    goContent->SetActive(false);
-  } else {
+  if (!isOPen) {
     object().SetActive(false);
+    return RefreshAdButton();
   }
-  RefreshAdButton();
+  // The items come with the service's answer, but the balance is known already.
+  goContent->SetActive(false);
+  RefreshBalance();
 }
 
 void UIFWithdrawCashRoot::RefreshBalance() {

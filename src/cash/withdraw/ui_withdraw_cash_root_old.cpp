@@ -19,11 +19,11 @@ void UIWithdrawCashRootOld::OnStart() {
 
 void UIWithdrawCashRootOld::Open(bool isOpen) {
   object().SetActive(isOpen);
-  if (isOpen) {
-    goContent->SetActive(false);
-    goBalanceRoot->SetActive(false);
-  }
   RefreshAdButton();
+  if (!isOpen) return;
+  // The tiers come with the service's answer, but the balance is known already.
+  goContent->SetActive(false);
+  RefreshBalance();
 }
 
 void UIWithdrawCashRootOld::RefreshBalance() {
