@@ -8,7 +8,6 @@
 #include "engine/draw/text.h"
 #include "framework/events/global_event.h"
 #include "sdk/ads/popup_adverts.h"
-#include "sdk/video/rewarded_video.h"
 #include "ui/index/ui_switch_child.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"

@@ -15,7 +15,6 @@
 #include "framework/saves/game_save.h"
 #include "framework/settings/url_config.h"
 #include "sdk/keys/rb_events.h"
-#include "sdk/video/rewarded_video.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/index/ui_switch_child.h"
 #include "ui/text/ui_roll_number.h"
