@@ -2,6 +2,7 @@
 // the showing of the offer that asked, never another choice's or a later showing's.
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "cash/economy_test.h"
 #include "cash/legacy/windows/ui_get_money.h"
@@ -16,6 +17,7 @@
 #include "cash/withdraw/ui_withdraw_cash_root_old.h"
 #include "game/popups/ui_unlock.h"
 #include "game/popups/video_offers.h"
+#include "simulator/simulator.h"
 #include "ui/windows/ui_manager.h"
 
 using namespace testing;
@@ -36,6 +38,15 @@ class LateVideoTest : public GameTest {
     ask();
     Wait(kOverlayGivesUp);
     Service("latency", "0.05");
+  }
+
+  // In fen, since the given count of withdrawals in the service's ledger.
+  static std::vector<int> WithdrawnSince(size_t count) {
+    std::vector<int> amounts;
+    for (const auto& made : simulator::ReadLedger().withdrawals | std::views::drop(count)) {
+      amounts.push_back(made.fen);
+    }
+    return amounts;
   }
 };
 
@@ -94,6 +105,8 @@ struct LateOffer {
   bool isPaidByService = false;
   // Offered only by the game's own stage economy.
   bool isFalseMode = false;
+  // Its window acts on the answer only while it is open: a withdrawal is no reward.
+  bool isHeardOnlyWhileOpen = false;
 };
 
 TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
@@ -139,7 +152,7 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
       {"UIRBWithdrawCash", [] { Get<UIRBWithdrawCash>().Open(); },
        [] { Get<UIRBWithdrawCash>().uIWithdrawCashRootOld->BtnWithdrawCash(); },
        [] { Get<UIRBWithdrawCash>().BtnClose(); }, nullptr,
-       [this] { return double(CallCount("wxtx")); }, 1},
+       [this] { return double(CallCount("wxtx")); }, 1, false, false, true},
       {"UIGetRedpacket", openPacket,
        [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickOpenHB(); }, nullptr,
        [] { Get<DorvNative::RedPacket::UIGetRedpacket>().OnClickX(); },
@@ -177,11 +190,84 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
         Wait(1);
       }
       Wait(kLateAnswer);
-      const bool pays = meanwhile == Meanwhile::kCloses || offer.isPaidByService;
+      const bool pays =
+          (meanwhile == Meanwhile::kCloses && !offer.isHeardOnlyWhileOpen) || offer.isPaidByService;
       EXPECT_EQ(offer.videoPaid() - before, pays ? offer.reward : 0);
       EXPECT_EQ(IsOpen(offer.window), meanwhile == Meanwhile::kReopens);
       Quit();
     }
+  }
+}
+
+// The withdrawal window's late answer withdraws the row pressed, and only while the player has
+// chosen no other since, even one left again. Before, it withdrew whichever row was chosen when it
+// came, past the rule that the cheaper tier goes first.
+TEST_F(LateVideoTest, AWithdrawalWindowsLateAnswerWithdrawsTheRowPressedWhileNoOtherWasChosen) {
+  const struct {
+    bool isFalseMode;
+    std::vector<std::string> chosenMeanwhile;
+    std::vector<int> withdrawn;
+  } cases[] = {
+      // A row withdrawn leaves no try for the next case, so those come last.
+      {false, {"tier1"}, {}}, {false, {"tier1", "tier0"}, {}},
+      {false, {}, {30}},      {true, {"item1"}, {}},
+      {true, {}, {30}},
+  };
+  for (const auto& [isFalseMode, chosenMeanwhile, withdrawn] : cases) {
+    const std::string panel = isFalseMode ? "UIFWithdrawCashRoot/" : "UIWithdrawCashRootOld/";
+    SCOPED_TRACE(panel + testing::PrintToString(chosenMeanwhile));
+    Service("tof", isFalseMode ? "-1" : "1");
+    Service("coins", "100000");
+    Service("redPackets", "100000");
+    StartWithSave();
+    // What the false mode's first item asks for.
+    RBSDKWrapper::FRBDataManager::I().set_adNum_special(3);
+    Tap("RBInfoRoot/btnWithdraw");
+    Wait(1);
+    const size_t before = simulator::ReadLedger().withdrawals.size();
+    AskSlowly([&] { Tap(panel + (isFalseMode ? "btnWithdrawCash" : "TxBtn")); });
+    for (const std::string& row : chosenMeanwhile) Tap(panel + "rows/" + row);
+    Wait(kLateAnswer);
+    EXPECT_EQ(WithdrawnSince(before), withdrawn);
+    Quit();
+  }
+}
+
+// A withdrawal is the act of the window that asked, so none is made once a relogin has built the
+// game afresh, whichever window asked.
+TEST_F(LateVideoTest, AWithdrawalAskedForBeforeAReloginIsNotMade) {
+  const struct {
+    std::string window;
+    std::function<void()> open, ask;
+  } windows[] = {
+      {"the withdrawal window", [this] { Tap("RBInfoRoot/btnWithdraw"); },
+       [this] { Tap("UIWithdrawCashRootOld/TxBtn"); }},
+      {"the withdraw page", [this] { Tap("TxPage"); }, [this] { Tap("UITXPage/ClickTxBtn"); }},
+      {"the balance tip",
+       [] {
+         Get<UIAdsTips>().Init(
+             0.3f, {.curMoney = 30, .itemType = 1, .remainTimes = 1, .totalCount = 3000});
+       },
+       [] { Get<UIAdsTips>().ClickTXBtn(); }},
+  };
+  for (const auto& [window, open, ask] : windows) {
+    SCOPED_TRACE(window);
+    StoreInt("Signin", 1);
+    Service("coins", "100000");
+    StartWithSave();
+    open();
+    Wait(2);
+    ForgetCalls();
+    AskSlowly(ask);
+    SendRelogin();
+    Wait(1);
+    Tap("UIReloginAlert/btnBack");
+    Wait(1);
+    Tap("toggle");
+    Tap("OnSingin");
+    Wait(kLateAnswer);
+    EXPECT_EQ(CallCount("wxtx"), 0);
+    Quit();
   }
 }
 

@@ -205,21 +205,40 @@ TEST_F(OneVideoOwedTest, ACoinVideoAnsweredAfterItWasGivenUpStillShowsItsCoins) 
   ExpectBackOnTheMainScreen();
 }
 
-// A withdrawal video watched to its end after the player only closed the withdrawal window still
-// withdraws, once; one asked for before the window was opened afresh pays nothing.
-TEST_F(OneVideoOwedTest, AWithdrawalVideoPaysItsOpeningAfterTheWindowClosed) {
-  for (const bool isOpenedAfresh : {false, true}) {
-    SCOPED_TRACE(isOpenedAfresh ? "opened afresh" : "only closed");
-    AskInTheWithdrawalWindowSlowly("TxBtn");
-    Tap("UIRBWithdrawCash/BtnClose");
-    if (isOpenedAfresh) {
-      Wait(1);
-      Tap("RBInfoRoot/btnWithdraw");
-    }
-    Wait(12);
+// One withdrawal is owed an answer at a time, as one video is: another asked for meanwhile is
+// refused at once, before its video. Before, both went, and the whole balance's answer reached the
+// tier's caller, which told "0.30元" while 12元 went.
+TEST_F(OneVideoOwedTest, AWithdrawalAskedForWhileAnotherIsOwedIsRefusedBeforeItsVideo) {
+  const std::pair<std::string, std::function<void()>> seconds[] = {
+      {"the page's tier", [this] { Tap("UITXPage/ClickTxBtn"); }},
+      {"the withdrawal window's tier",
+       [this] {
+         Tap("UITXPage/Close");
+         Wait(1);
+         Tap("RBInfoRoot/btnWithdraw");
+         Wait(1);
+         Tap("UIWithdrawCashRootOld/TxBtn");
+       }},
+  };
+  for (const auto& [second, ask] : seconds) {
+    SCOPED_TRACE(second);
+    Service("coins", "120000");
+    StartAfresh();
+    Tap("TxPage");
+    Wait(2);
+    Tap("UITXPage/ClickAllTx");
+    Wait(1);
+    Service("latency", "40");
+    Wait(3);
     Service("latency", "0.05");
-    Wait(20);
-    EXPECT_EQ(CallCount("wxtx"), isOpenedAfresh ? 0 : 1);
+    ask();
+    Wait(1);
+    EXPECT_THAT(Told(), Contains(DorvNative::Ads::kWithdrawalQueuedText));
+    EXPECT_EQ(CallCount("playRewardedVideo"), 1);
+    Wait(45);
+    EXPECT_THAT(Texts("UITXSucces"), Contains("恭喜你提现12.00元成功！"));
+    EXPECT_EQ(CallCount("wxtx"), 0);
+    EXPECT_EQ(Withdrawn().back(), 1200);
     Quit();
   }
 }

@@ -143,7 +143,7 @@ void RBManager::WxWithDraw(Action callback, int moneyFen, int type) {
 }
 
 void RBManager::OnWithdrawn(bool succeeded, const std::string& msg, const Action& callback) {
-  if (!succeeded) return CashToast(msg.empty() ? "红包排队中，请稍后重试~" : msg);
+  if (!succeeded) return CashToast(msg.empty() ? DorvNative::Ads::kWithdrawalQueuedText : msg);
   if (coinsChangeData) {
     coinsChangeData->totalNumber = coins();
     coinsChangeData->totalAmount = money();

@@ -78,6 +78,11 @@ void CountCouponVideo() {
   GameSave::Save();
 }
 
+void WatchWithdrawalVideo(const Tracked& owner, const VideoOffer& offer, Action withdraw) {
+  if (Service().IsWithdrawing()) return withdraw();
+  WatchVideo(owner, offer, kRedPacketQueuedText, std::move(withdraw));
+}
+
 void WithdrawTier(const Tracked& owner, const Tier& tier, Outcome then) {
   const int coins = Capped(std::int64_t{tier.curMoney} * kCoinsPerFen);
   Service().WxWithDraw(WithdrawalAnswer(owner, coins, std::move(then)), tier.curMoney,

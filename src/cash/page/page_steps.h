@@ -22,6 +22,10 @@ void WatchCouponVideo(const Tracked& owner, const VideoOffer& offer, Action onPa
 // Counts a coupon video in the saved game.
 void CountCouponVideo();
 
+// The video before a withdrawal, then `withdraw`, for the offer's showing that asked. While
+// another withdrawal is owed its answer, `withdraw` runs at once, with no video, to be refused.
+void WatchWithdrawalVideo(const Tracked& owner, const VideoOffer& offer, Action withdraw);
+
 // Each shows the success popup or the service's refusal, and then says which.
 using Outcome = std::function<void(bool isPaid)>;
 void WithdrawTier(const Tracked& owner, const Tier& tier, Outcome then);

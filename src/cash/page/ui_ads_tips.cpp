@@ -8,7 +8,6 @@
 #include "engine/draw/text.h"
 #include "framework/events/global_event.h"
 #include "sdk/ads/popup_adverts.h"
-#include "sdk/video/rewarded_video.h"
 #include "ui/index/ui_switch_child.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
@@ -67,7 +66,7 @@ void UIAdsTips::ClickAdsBtn() {
 void UIAdsTips::ClickTXBtn() {
   if (dataNow.curMoney <= 0) return;
   Log("当前提现项为{}", dataNow.curMoney);
-  WatchVideo(*this, offer_, kRedPacketQueuedText, [this, tier = dataNow] {
+  WatchWithdrawalVideo(*this, offer_, [this, tier = dataNow] {
     WithdrawTier(*this, tier, [this](bool isPaid) { FinishWithdrawal(isPaid); });
   });
 }

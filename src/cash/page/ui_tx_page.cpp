@@ -15,7 +15,6 @@
 #include "framework/saves/game_save.h"
 #include "framework/settings/url_config.h"
 #include "sdk/keys/rb_events.h"
-#include "sdk/video/rewarded_video.h"
 #include "ui/index/ui_frame_index.h"
 #include "ui/index/ui_switch_child.h"
 #include "ui/text/ui_roll_number.h"
@@ -170,8 +169,7 @@ void UITXPage::ClickTxBtn() {
     case Verdict::kTipDialog:
       return UIManager::Instance().OpenWindow<UIAdsTips>()->Init(Yuan(tier.curMoney), tier);
     case Verdict::kVideo:
-      return WatchVideo(*this, offer_, kRedPacketQueuedText,
-                        [this, tier] { OnWxWithdrawal(tier); });
+      return WatchWithdrawalVideo(*this, offer_, [this, tier] { OnWxWithdrawal(tier); });
   }
 }
 
@@ -183,7 +181,7 @@ void UITXPage::ClickAllTx() {
   const int coins = Service().GetCoins();
   const Verdict verdict = JudgeWholeBalance(coins, Service().GetMinTxAmount());
   if (verdict.step == Verdict::kToast) return Toast(verdict.toast);
-  WatchVideo(*this, offer_, kRedPacketQueuedText, [this, coins] {
+  WatchWithdrawalVideo(*this, offer_, [this, coins] {
     WithdrawWholeBalance(*this, coins, [this](bool isPaid) { FinishWithdrawal(isPaid); });
   });
 }

@@ -52,13 +52,13 @@ void UIFWithdrawCashRoot::OnStart() {
 }
 
 void UIFWithdrawCashRoot::Open(bool isOPen) {
-  if (isOPen) {
-    goBalanceRoot->SetActive(false);
-    goContent->SetActive(false);
-  } else {
+  if (!isOPen) {
     object().SetActive(false);
+    return RefreshAdButton();
   }
-  RefreshAdButton();
+  // The items come with the service's answer, but the balance is known already.
+  goContent->SetActive(false);
+  RefreshBalance();
 }
 
 void UIFWithdrawCashRoot::RefreshBalance() {
@@ -149,7 +149,7 @@ void UIFWithdrawCashRoot::BtnAd() {
   if (const std::optional<withdraw::Item> item = GetSelectWithDrawData()) {
     RBCtrl::I().selectValue = static_cast<float>(item->amount);
   }
-  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, UIRBWithdrawCash::WithdrawalOffer(offer_),
+  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, window->offer(),
                              RBSDKWrapper::kPaysRedPacket, true);
 }
 

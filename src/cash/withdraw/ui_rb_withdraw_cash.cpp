@@ -2,6 +2,7 @@
 
 #include "cash/common/money.h"
 #include "cash/common/rb_audio_type.h"
+#include "cash/common/service.h"
 #include "cash/lottery/ui_frb_turntable.h"
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/rb_manager.h"
@@ -45,16 +46,15 @@ void UIRBWithdrawCash::OnCreate() {
   const std::string minimum = ShortYuanText(RBManager::I().GetMinimumWithdrawMoney());
   txtGameIntro->text = ReplaceAll(intro, "{0}", minimum);
   Log("gameIntro = {}  minimum = {}", intro, minimum);
-  // For as long as the window lives: a withdrawal video watched to its end after the player only
-  // closed the window still makes its withdrawal, once.
-  videoAnswers_ =
-      RBEventManager::Subscribe(RBEvents::ADRBSucc, *this, &UIRBWithdrawCash::ADShow_RedBag);
 }
 
 void UIRBWithdrawCash::OnEnable() {
   const auto hear = [this](const char* key, void (UIRBWithdrawCash::*handler)()) {
     WhileEnabled(RBEventManager::Subscribe(key, *this, handler));
   };
+  // A withdrawal is no reward: one whose window was closed before its answer is not made, and
+  // leaves the balance where it was.
+  hear(RBEvents::ADRBSucc, &UIRBWithdrawCash::ADShow_RedBag);
   hear(RBEvents::WithdDrawAlert_Close, &UIRBWithdrawCash::Close);
   hear(RBEvents::RBWithdrawContent_Dirty, &UIRBWithdrawCash::RefreshContent);
   hear(RBEvents::FRBServer_RedPacketWithdrawalItems_Dirty, &UIRBWithdrawCash::RefreshFalseList);
@@ -65,6 +65,7 @@ void UIRBWithdrawCash::OnDestroy() { RBManager::I().isTxPage = false; }
 
 void UIRBWithdrawCash::Open(bool isRunTurntable) {
   offer_.Renew();
+  asked_.clear();
   PlayVoiceTipOnce();
   UIManager::Instance().RefreshDialogNums();
   object().MoveToFront();
@@ -129,39 +130,61 @@ void UIRBWithdrawCash::RefreshFalseList() {
   uIFWithdrawCashRoot->RefreshList(FRBManagerServer::I().withDrawMissionData.amountList);
 }
 
-const VideoOffer& UIRBWithdrawCash::WithdrawalOffer(const VideoOffer& otherwise) {
-  UIManager& windows = UIManager::Instance();
-  if (!windows.IsWindowOpen<UIRBWithdrawCash>()) return otherwise;
-  return windows.GetWindow<UIRBWithdrawCash>()->offer_;
+void UIRBWithdrawCash::AskWithdrawal(const char* adType) {
+  const Asked& asked = Press(adType);
+  // The service would refuse the withdrawal after its video, so it is asked for now, and refused
+  // at once through the road of any failed withdrawal.
+  if (Service().IsWithdrawing()) return Withdraw(asked);
+  RBManager::I().ShowVideo(adType, asked.video);
+}
+
+UIRBWithdrawCash::Asked& UIRBWithdrawCash::Press(const char* adType) {
+  Asked& asked = asked_.emplace_back();
+  const auto choose = [&asked](const WithdrawPanel& panel) -> const WithdrawRow* {
+    asked.panel = panel;
+    asked.row = panel.SelectedRow();
+    return asked.row.get();
+  };
+  if (adType == std::string_view(RBAdType::FRedBagWithdraw)) {
+    if (const auto* row =
+            dynamic_cast<const UIFRBWithdrawCashItem*>(choose(*uIFWithdrawCashRoot))) {
+      asked.fen = row->data.amount;
+      asked.itemType = RBSDKWrapper::kFalseTier;
+    }
+  } else if (RBManager::I().openSeverWithdraw) {
+    choose(*uIWithdrawCashRoot);
+    asked.isWholeBalance = true;
+  } else if (const auto* row =
+                 dynamic_cast<const UIWithdrawCashItem*>(choose(*uIWithdrawCashRootOld))) {
+    asked.fen = row->data.curMoney;
+    asked.itemType = row->data.itemType;
+  }
+  return asked;
 }
 
 void UIRBWithdrawCash::ADShow_RedBag() {
-  RBManager& manager = RBManager::I();
-  if (manager.IsAnswerFor(offer_)) {
-    if (manager.IsTargetAd(RBAdType::RedBagWithdraw)) return WithdrawTrue();
-    if (manager.IsTargetAd(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
-  }
-  if (object().IsActive()) RefreshData();
+  const auto answered = std::ranges::find_if(
+      asked_, [](const Asked& asked) { return RBManager::I().IsAnswerFor(asked.video); });
+  if (answered == asked_.end()) return RefreshData();
+  // The other presses were refused, since one video is owed an answer at a time.
+  const std::list<Asked> presses = std::exchange(asked_, {});
+  const Asked& asked = *answered;
+  if (asked.row && asked.panel->SelectedRow() == asked.row.get()) Withdraw(asked);
 }
 
-void UIRBWithdrawCash::WithdrawTrue() {
+void UIRBWithdrawCash::Withdraw(const Asked& asked) {
   RBManager& manager = RBManager::I();
-  if (manager.openSeverWithdraw) {
-    manager.TxAll(WhileAlive(*this, [this] { Celebrate(RBManager::I().txAllRecord); }));
-  } else if (const auto tier = uIWithdrawCashRootOld->GetSelectWithDrawData()) {
-    const int fen = tier->curMoney;
-    manager.WxWithDraw(WhileAlive(*this, [this, fen] { Celebrate(fen); }), fen, tier->itemType);
+  if (asked.isWholeBalance) {
+    // The balance that it takes, as the manager keeps it for the request.
+    const int fen = manager.money();
+    return manager.TxAll(WhileAlive(*this, [this, fen] { Celebrate(fen); }));
   }
-}
-
-void UIRBWithdrawCash::WithdrawFalse() {
-  const auto item = uIFWithdrawCashRoot->GetSelectWithDrawData();
-  if (!item) return;
-  const auto succeed = [this, fen = item->amount] {
-    RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
+  const bool isFalse = asked.itemType == RBSDKWrapper::kFalseTier;
+  const auto succeed = [this, isFalse, fen = asked.fen] {
+    if (isFalse) RBEventManager::Dispatcher(RBEvents::FRB_Refresh);
     Celebrate(fen);
   };
-  RBManager::I().WxWithDraw(WhileAlive(*this, succeed), item->amount, RBSDKWrapper::kFalseTier);
+  manager.WxWithDraw(WhileAlive(*this, succeed), asked.fen, asked.itemType);
 }
 
 void UIRBWithdrawCash::Celebrate(int cents) {

@@ -56,13 +56,20 @@ void UIRBWithdrawCashTip::RefreshMsgTip() {
 }
 
 void UIRBWithdrawCashTip::BtnAd() {
-  RBManager& manager = RBManager::I();
-  const VideoOffer& withdrawal = UIRBWithdrawCash::WithdrawalOffer(offer_);
-  if (isTrue && !IsBalanceShort()) return manager.ShowVideo(RBAdType::RedBagWithdraw, withdrawal);
+  if (isTrue && !IsBalanceShort()) return AskWithdrawal(RBAdType::RedBagWithdraw);
   if (!isTrue && FRBManager::I().HasEarnedSpecialWithdrawal(coin)) {
-    return manager.ShowVideo(RBAdType::FRedBagWithdraw, withdrawal);
+    return AskWithdrawal(RBAdType::FRedBagWithdraw);
   }
-  manager.ShowRBVideo(RBAdType::WithDrawTip_AdGain, offer_, RBSDKWrapper::kPaysRedPacket, !isTrue);
+  RBManager::I().ShowRBVideo(RBAdType::WithDrawTip_AdGain, offer_, RBSDKWrapper::kPaysRedPacket,
+                             !isTrue);
+}
+
+// What it withdraws is the choice in the withdrawal window, which hears the answer while open.
+void UIRBWithdrawCashTip::AskWithdrawal(const char* adType) {
+  UIManager& windows = UIManager::Instance();
+  if (windows.IsWindowOpen<UIRBWithdrawCash>()) {
+    windows.GetWindow<UIRBWithdrawCash>()->AskWithdrawal(adType);
+  }
 }
 
 void UIRBWithdrawCashTip::OnBtnClick(Object& button) {

@@ -33,5 +33,6 @@ class UIRBWithdrawCashTip : public RBPopup {
   void OnEnable() override;
 
   bool IsBalanceShort() const;
+  void AskWithdrawal(const char* adType);
   VideoOffer offer_;
 };

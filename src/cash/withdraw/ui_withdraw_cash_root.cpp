@@ -48,8 +48,9 @@ void UIWithdrawCashRoot::OnStart() {
 
 void UIWithdrawCashRoot::Open(bool isOpen) {
   object().SetActive(isOpen);
-  if (isOpen) goBalanceRoot->SetActive(false);
   RefreshAdButton();
+  // The balance is known before the service answers.
+  RefreshBalance();
 }
 
 void UIWithdrawCashRoot::RefreshBalance() {

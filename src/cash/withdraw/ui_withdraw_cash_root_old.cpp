@@ -19,11 +19,11 @@ void UIWithdrawCashRootOld::OnStart() {
 
 void UIWithdrawCashRootOld::Open(bool isOpen) {
   object().SetActive(isOpen);
-  if (isOpen) {
-    goContent->SetActive(false);
-    goBalanceRoot->SetActive(false);
-  }
   RefreshAdButton();
+  if (!isOpen) return;
+  // The tiers come with the service's answer, but the balance is known already.
+  goContent->SetActive(false);
+  RefreshBalance();
 }
 
 void UIWithdrawCashRootOld::RefreshBalance() {
@@ -46,7 +46,8 @@ void UIWithdrawCashRootOld::RefreshList(const std::vector<withdraw::Tier>& tiers
     row.Init(tier);
     if (hasChosen || tier.remainTimes <= 0) continue;
     hasChosen = true;
-    row.toggle().SetOn(true);
+    // Quietly: the player has not chosen it.
+    row.toggle().SetOnQuietly(true);
     CheckRefreshWithdrawCashTip(tier.curMoney);
   }
 }

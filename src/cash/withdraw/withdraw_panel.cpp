@@ -25,12 +25,14 @@ void WithdrawPanel::ShowRows(int count) {
   ShowCopies(*goItem, *goContent, count);
 }
 
+void WithdrawPanel::OnRowChosen(bool isOn) {
+  if (isOn) window->OnChoiceTaken();
+}
+
 void WithdrawPanel::RefreshAdButton() { adBtn->SetActive(RBManager::I().GetDirectNum()); }
 
 bool WithdrawPanel::CarryOut(const withdraw::Verdict& verdict, const char* adType) const {
-  if (verdict.step == withdraw::Verdict::kVideo) {
-    RBManager::I().ShowVideo(adType, UIRBWithdrawCash::WithdrawalOffer(offer_));
-  }
+  if (verdict.step == withdraw::Verdict::kVideo) window->AskWithdrawal(adType);
   if (verdict.step == withdraw::Verdict::kToast) CashToast(verdict.toast);
   return verdict.step != withdraw::Verdict::kTipDialog;
 }
@@ -50,5 +52,5 @@ void TrueWithdrawPanel::CheckRefreshWithdrawCashTip(int cents) {
 
 void TrueWithdrawPanel::BtnAd() {
   Log("BtnAd");
-  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, UIRBWithdrawCash::WithdrawalOffer(offer_));
+  RBManager::I().ShowRBVideo(RBAdType::WithDraw_AdGain, window->offer());
 }

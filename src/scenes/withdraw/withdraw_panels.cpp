@@ -61,10 +61,11 @@ Box Cards(WithdrawPanel& panel, int columns = kColumns, Vec2 size = kTierCardSiz
 }
 
 template <class Row>
-Row& MakeChoice(const TierCard& card, const WithdrawPanel& panel) {
+Row& MakeChoice(const TierCard& card, WithdrawPanel& panel) {
   auto& toggle = card.card.Add<Toggle>();
   toggle.checkMark = card.chosen;
   toggle.group = panel.goContent->Need<ToggleGroup>();
+  toggle.onValueChanged.Bind(panel, &WithdrawPanel::OnRowChosen);
   auto& row = card.card.Add<Row>();
   row.txtValue = card.amount;
   row.txtLeftTip = card.tries;
@@ -128,7 +129,7 @@ void AddConditions(UIFWithdrawCashRoot& panel) {
 }
 
 // Returns the label for the amount.
-Handle<Text> AddRateStep(const UIWithdrawCashRoot& panel, int step) {
+Handle<Text> AddRateStep(UIWithdrawCashRoot& panel, int step) {
   const TierCard card = AddTierCard(*panel.goContent, UIWithdrawCashRoot::StepName(step));
   const auto [level, rate] = withdraw::kRateSteps.at(static_cast<size_t>(step));
   card.tries->text = step == 0 ? "立即提现" : fmt::format("{}级 提{}%", level, rate);

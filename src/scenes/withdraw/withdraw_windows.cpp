@@ -32,6 +32,9 @@ void BuildWithdrawal(UIRBWithdrawCash& window, Box screen) {
   window.uIWithdrawCashRootOld = TierPanel(content);
   window.uIWithdrawCashRoot = LevelRatePanel(content);
   window.uIFWithdrawCashRoot = FalsePanel(content);
+  window.uIWithdrawCashRootOld->window = window;
+  window.uIWithdrawCashRoot->window = window;
+  window.uIFWithdrawCashRoot->window = window;
 
   const Box rules = Sheet(content, "rules");
   window.txtGameIntro = rules.Paragraph("", 900, kBody.Sized(34)).Aligned(Align::kLeft);

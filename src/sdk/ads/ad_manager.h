@@ -26,11 +26,15 @@ using TiersCallback = std::function<void(bool todayAlready, const WithDrawMissio
 template <class Answer>
 using AnswerCallback = std::function<void(const Answer&)>;
 
+// What a withdrawal asked for while another is owed its answer is told, and what the game tells of
+// a failed withdrawal for which the service gives no reason.
+inline constexpr char kWithdrawalQueuedText[] = "红包排队中，请稍后重试~";
+
 // Each kind of request has one pending callback, which the next request of that kind replaces. It
-// hears one answer, or every later answer where it says "kept". Rewarded videos differ: one is owed
-// an answer at a time, and a video request made meanwhile fails at once with kVideoNotReadyText,
-// in a later frame. A request that the service never answers never calls back. Listeners add up.
-// Any callback may be null.
+// hears one answer, or every later answer where it says "kept". Rewarded videos and withdrawals
+// differ: of each, one is owed an answer at a time, and a request made meanwhile fails at once
+// with kVideoNotReadyText or kWithdrawalQueuedText, in a later frame. A request that the service
+// never answers never calls back. Listeners add up. Any callback may be null.
 class IRPAdManager {
  public:
   virtual ~IRPAdManager() = default;
@@ -119,9 +123,11 @@ class IRPAdManager {
 
   // --- Withdrawals
 
-  // These two share one kept callback.
+  // One withdrawal of either kind is owed an answer at a time.
   virtual void WxWithDraw(ResultCallback callback, int moneyFen, int type) = 0;
   virtual void TxAll(ResultCallback callback) = 0;
+  // A withdrawal is owed its answer, so that one asked for now is refused before its video.
+  virtual bool IsWithdrawing() = 0;
   virtual void GetWithDrawTaskState(TiersCallback callback) = 0;  // Kept.
   virtual void GetTxRecord(AnswerCallback<TxRecordMissionData> callback) = 0;
   virtual int GetMinTxAmount() = 0;

@@ -116,6 +116,7 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
 
   void WxWithDraw(ResultCallback callback, int moneyFen, int type) override;
   void TxAll(ResultCallback callback) override;
+  bool IsWithdrawing() override { return withdrawal_.IsOwed(OwedNow()); }
   void GetWithDrawTaskState(TiersCallback callback) override;
   void GetTxRecord(AnswerCallback<TxRecordMissionData> callback) override;
   int GetMinTxAmount() override { return BvoHB::GetMinTxAmount(); }
@@ -186,9 +187,13 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   // True when the change was a coin video that paid.
   bool RouteCoins(const CoinsChangeData& coins);
 
-  // Tells a refused video request, in a later frame as any answer.
+  // Tells a refused request, in a later frame as any answer.
   template <class Callback, class... Args>
-  static void Refuse(Callback callback, const Args&... failure);
+  static void Refuse(std::string_view why, Callback callback, const Args&... failure);
+  // Gives the owed withdrawal its answer.
+  void Withdrawn(bool succeeded, const std::string& message);
+  // The clock by which an owed answer is given up.
+  static double OwedNow();
 
   // One-shot: emptied by the first answer.
   MoneyCallback onGetRedpacket;
@@ -196,14 +201,14 @@ class BVOGetHBManager : public DorvUtils::PersistentSingleton<BVOGetHBManager>,
   CoinsCallback onReceiveAllYesterdayCallback;
   AnswerCallback<TxRecordMissionData> onTxRecordCallback;
 
-  // One rewarded video at a time.
+  // One rewarded video at a time, and one withdrawal.
   OwedVideo video_;
+  OwedAnswer<ResultCallback> withdrawal_;
 
   // Kept until the next request replaces them.
   LoginCallback onWxLoginCallBack;
   Action onLoginExitCallBack;
   AnswerCallback<std::string> onReloginCallBack;
-  ResultCallback onWxWithDrawCallBack;
   TiersCallback onWdTaskStateCallBack;
 
   Listeners<float, float> onAnyMoneyChanged;

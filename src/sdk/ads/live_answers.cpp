@@ -120,11 +120,9 @@ bool BVOGetHBManager::RouteCoins(const CoinsChangeData& coins) {
 }
 
 void BVOGetHBManager::HearWithdrawals(BVO::AnswerSlots& slots) {
-  slots.WxTxSuccessCallback =
-      WhileAlive(*this, [this] { CallIfSet(onWxWithDrawCallBack, true, ""); });
-  slots.WxTxFailCallback = WhileAlive(*this, [this](const std::string& message) {
-    CallIfSet(onWxWithDrawCallBack, false, message);
-  });
+  slots.WxTxSuccessCallback = WhileAlive(*this, [this] { Withdrawn(true, ""); });
+  slots.WxTxFailCallback =
+      WhileAlive(*this, [this](const std::string& message) { Withdrawn(false, message); });
   slots.TxTaskStateCallback =
       WhileAlive(*this, [this](bool todayAlready, const std::string& array) {
         const std::string text = Framed("datas", array);
@@ -163,6 +161,11 @@ void BVOGetHBManager::HearSignIn(BVO::AnswerSlots& slots) {
     Log("服务器返回数据：OnDoSignCallback:  result ={}", BoolText(result));
     onDoSignCallback(result);
   });
+}
+
+// An answer names no withdrawal, so it belongs to the one owed, once.
+void BVOGetHBManager::Withdrawn(bool succeeded, const std::string& message) {
+  if (const auto owed = withdrawal_.Take()) CallIfSet(*owed, succeeded, message);
 }
 
 }  // namespace DorvNative::Ads

@@ -15,6 +15,8 @@ namespace {
 constexpr int kPlainVideoReward = 0;
 constexpr int kMoneyVideoReward = 1;
 constexpr int kQrCodeSize = 300;
+constexpr char kVideoRefused[] = "视频请求被拒绝: 上一个视频尚未回应";
+constexpr char kWithdrawalRefused[] = "提现请求被拒绝: 上一个提现尚未回应";
 
 // Where in the game a video was asked for.
 enum Entrance { kAnywhere = 0, kDoubledRedBag = 1, kWithdrawWindow = 2 };
@@ -79,36 +81,40 @@ bool BVOGetHBManager::CheckAntiAddiction(int& hasPlayTimeHour) {
 
 // --- Adverts
 
+double BVOGetHBManager::OwedNow() { return RealTime(); }
+
 template <class Callback, class... Args>
-void BVOGetHBManager::Refuse(Callback callback, const Args&... failure) {
-  Log("视频请求被拒绝: 上一个视频尚未回应");
+void BVOGetHBManager::Refuse(std::string_view why, Callback callback, const Args&... failure) {
+  Log("{}", why);
   if (!callback) return;
   BVO::Loom::QueueOnMainThread(
       [callback = std::move(callback), failure...] { callback(false, failure...); });
 }
 
 void BVOGetHBManager::ShowVideoAd(ResultCallback callback) {
-  if (!video_.AskPlain(callback, RealTime())) {
-    return Refuse(std::move(callback), kVideoNotReadyText);
+  if (!video_.AskPlain(callback, OwedNow())) {
+    return Refuse(kVideoRefused, std::move(callback), kVideoNotReadyText);
   }
   BvoHB::PlayVideoAd(kPlainVideoReward);
 }
 
 void BVOGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
-  if (!video_.AskCoins(callback, RealTime())) {
-    return Refuse(std::move(callback), std::nullopt, kVideoNotReadyText);
+  if (!video_.AskCoins(callback, OwedNow())) {
+    return Refuse(kVideoRefused, std::move(callback), std::nullopt, kVideoNotReadyText);
   }
   Log("是否到达最大视频次数{}", BoolText(IsBeyondMax()));
   BvoHB::PlayVideoAd(adType, CurrentEntrance());
 }
 
 void BVOGetHBManager::ShowMoneyVideoAd(MoneyCallback callback) {
-  if (!video_.AskMoney(callback, RealTime())) return Refuse(std::move(callback), std::nullopt);
+  if (!video_.AskMoney(callback, OwedNow())) {
+    return Refuse(kVideoRefused, std::move(callback), std::nullopt);
+  }
   BvoHB::GetReward(kMoneyVideoReward, kAnywhere, "first");
 }
 
 void BVOGetHBManager::ShowFullScreenVideoAd() {
-  if (video_.IsOwed(RealTime())) return Log("全屏视频跳过: 一个奖励视频尚未回应");
+  if (video_.IsOwed(OwedNow())) return Log("全屏视频跳过: 一个奖励视频尚未回应");
   BvoHB::ShowFullScreenVideoAd();
 }
 
@@ -165,13 +171,17 @@ void BVOGetHBManager::GetRedPacketWithdrawalItems() {
 // --- Withdrawals
 
 void BVOGetHBManager::WxWithDraw(ResultCallback callback, int moneyFen, int type) {
+  if (!withdrawal_.Ask(callback, OwedNow())) {
+    return Refuse(kWithdrawalRefused, std::move(callback), kWithdrawalQueuedText);
+  }
   BvoHB::WxTx(moneyFen, type);
-  onWxWithDrawCallBack = std::move(callback);
 }
 
 void BVOGetHBManager::TxAll(ResultCallback callback) {
+  if (!withdrawal_.Ask(callback, OwedNow())) {
+    return Refuse(kWithdrawalRefused, std::move(callback), kWithdrawalQueuedText);
+  }
   BvoHB::TxAll();
-  onWxWithDrawCallBack = std::move(callback);
 }
 
 void BVOGetHBManager::GetWithDrawTaskState(TiersCallback callback) {

@@ -9,6 +9,7 @@
 
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/manager_support.h"
+#include "sdk/ads/owed_answer.h"
 
 namespace DorvNative::Ads {
 
@@ -16,22 +17,21 @@ namespace DorvNative::Ads {
 // tells when the service gives no reason for a failure.
 inline constexpr char kVideoNotReadyText[] = "视频准备中，请稍后重试";
 
-// The service's answers name no request, so only one rewarded video may be owed an answer at a
-// time: every answer, failure or skip belongs to it, and a request made meanwhile is refused. A
-// video that the service never answers is given up after a time far above any answer's latency,
-// so that videos work again. The start of the video reaches only the start callback registered for
-// it, before its request.
+// Every answer, failure or skip belongs to the one video owed, and a video request made meanwhile
+// is refused. The start of the video reaches only the start callback registered for it, before
+// its request.
 class OwedVideo {
+  // A null callback is owed too: its video is still playing.
+  using Callback = std::variant<ResultCallback, CoinVideoCallback, MoneyCallback>;
+
  public:
-  static constexpr double kGiveUpSeconds = 5 * 60;
+  static constexpr double kGiveUpSeconds = OwedAnswer<Callback>::kGiveUpSeconds;
 
   // For the next request: a refused one drops it.
   void NextStart(Action onStart) { nextStart_ = std::move(onStart); }
 
   // Is a video owed an answer at `now`, in seconds?
-  bool IsOwed(double now) const {
-    return !std::holds_alternative<std::monostate>(callback_) && now - askedAt_ < kGiveUpSeconds;
-  }
+  bool IsOwed(double now) const { return owed_.IsOwed(now); }
 
   // False when refused: then the callback is not kept, and the caller tells it.
   bool AskPlain(ResultCallback callback, double now) { return Ask(std::move(callback), now); }
@@ -49,7 +49,7 @@ class OwedVideo {
   }
   // False when no coin video was owed, as when the one that asked was given up.
   bool Paid(const CoinsChangeData& change) {
-    if (!std::holds_alternative<CoinVideoCallback>(callback_)) return false;
+    if (!IsOfKind<CoinVideoCallback>()) return false;
     if (auto coins = Take<CoinVideoCallback>()) coins(true, change, change.tips);
     return true;
   }
@@ -58,43 +58,42 @@ class OwedVideo {
   }
   // Whichever kind is owed.
   void Failed(const std::string& message) {
-    const Callback owed = std::exchange(callback_, {});
+    const std::optional<Callback> owed = owed_.Take();
     onStart_ = nullptr;
-    if (const auto* plain = std::get_if<ResultCallback>(&owed)) CallIfSet(*plain, false, message);
-    if (const auto* coins = std::get_if<CoinVideoCallback>(&owed)) {
+    if (!owed) return;
+    if (const auto* plain = std::get_if<ResultCallback>(&*owed)) CallIfSet(*plain, false, message);
+    if (const auto* coins = std::get_if<CoinVideoCallback>(&*owed)) {
       CallIfSet(*coins, false, std::nullopt, message);
     }
-    if (const auto* money = std::get_if<MoneyCallback>(&owed)) {
+    if (const auto* money = std::get_if<MoneyCallback>(&*owed)) {
       CallIfSet(*money, false, std::nullopt);
     }
   }
 
  private:
-  // Empty when none is owed. A null callback is owed too: its video is still playing.
-  using Callback = std::variant<std::monostate, ResultCallback, CoinVideoCallback, MoneyCallback>;
-
   template <class Kind>
   bool Ask(Kind callback, double now) {
     Action onStart = std::exchange(nextStart_, nullptr);
-    if (IsOwed(now)) return false;
-    callback_.template emplace<Kind>(std::move(callback));
+    if (!owed_.Ask(Callback(std::in_place_type<Kind>, std::move(callback)), now)) return false;
     onStart_ = std::move(onStart);
-    askedAt_ = now;
     return true;
+  }
+
+  template <class Kind>
+  bool IsOfKind() const {
+    return owed_.Owed() && std::holds_alternative<Kind>(*owed_.Owed());
   }
 
   // Forgets the owed video when it is of this kind, before its callback runs, so that the callback
   // may ask again. An answer of another kind belongs to no request.
   template <class Kind>
   Kind Take() {
-    if (!std::holds_alternative<Kind>(callback_)) return nullptr;
-    Kind owed = std::get<Kind>(std::exchange(callback_, {}));
+    if (!IsOfKind<Kind>()) return nullptr;
     onStart_ = nullptr;
-    return owed;
+    return std::get<Kind>(*owed_.Take());
   }
 
-  Callback callback_;
-  double askedAt_ = 0;
+  OwedAnswer<Callback> owed_;
   Action onStart_, nextStart_;
 };
 

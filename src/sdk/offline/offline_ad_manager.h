@@ -125,6 +125,8 @@ class BaseRPAdManager : public DorvUtils::PersistentSingleton<BaseRPAdManager>,
 
   void WxWithDraw(ResultCallback callback, int moneyFen, int type) override;
   void TxAll(ResultCallback) override {}
+  // Every withdrawal is answered at once.
+  bool IsWithdrawing() override { return false; }
   void GetWithDrawTaskState(TiersCallback callback) override {
     CallIfSet(callback, false, WithDrawMissionData{withDrawJsonMissionData});
   }

@@ -135,31 +135,22 @@ TEST_F(CouponVideoTest, ThePageKnowsOfCoinsEarnedInTheBalanceTip) {
   EXPECT_THAT(Withdrawn(), ElementsAre(30));
 }
 
-// The tiers follow the balance that the page's own rewards have brought it to.
-TEST_F(CouponVideoTest, CouponsThatFillATierOpenItOnThePage) {
+// The tiers follow the balance that the page's own rewards have brought it to. On a slow service
+// the second coupon pays while the page's tiers are still being asked for after the first, so the
+// page shows a balance past the tier before its tiers know of it, and asks again before it judges.
+class CouponsThatFillATier : public CouponVideoTest, public testing::WithParamInterface<double> {};
+
+TEST_P(CouponsThatFillATier, OpenItOnThePage) {
+  const double latency = GetParam();
   Enter(2'000);
-  Watch("UITXPage/ClickAdsBtn");
-  Watch("ClickDoubleGetBtn");
+  Service("latency", std::to_string(latency));
+  Click("UITXPage/ClickAdsBtn", latency + kVideoTime + kRevealTime);
+  Click("UIGetRp/ClickDoubleGetBtn", latency + kVideoTime + std::max(latency, kRevealTime));
   TakeReward();
-  ExpectSettled();
-  ASSERT_GE(Coins(), 3'000);
-
-  Watch("UITXPage/ClickTxBtn");
-  EXPECT_FALSE(IsOpen("UIAdsTips"));
-  EXPECT_THAT(Withdrawn(), ElementsAre(30));
-}
-
-// On a slow service the second coupon pays while the page's tiers are still being asked for after
-// the first, so the page shows a balance past the tier before its tiers know of it.
-TEST_F(CouponVideoTest, APageWhoseTiersLagItsBalanceAsksAgainBeforeItJudges) {
-  Enter(2'000);
-  Service("latency", "10");
-  Click("UITXPage/ClickAdsBtn", 10 + kVideoTime + kRevealTime);
-  Click("UIGetRp/ClickDoubleGetBtn", 10 + kVideoTime + 10);
+  Wait(kRevealTime);
   ASSERT_GE(Coins(), 3'000);
   ASSERT_THAT(Texts("UITXPage/cashRoll"), Contains("提现券 " + std::to_string(Coins())));
 
-  TakeReward();
   Click("UITXPage/ClickTxBtn", 2);
   EXPECT_FALSE(IsOpen("UIAdsTips"));
   Service("latency", "0.05");
@@ -167,6 +158,9 @@ TEST_F(CouponVideoTest, APageWhoseTiersLagItsBalanceAsksAgainBeforeItJudges) {
   EXPECT_FALSE(IsOpen("UIAdsTips"));
   EXPECT_THAT(Withdrawn(), ElementsAre(30));
 }
+
+INSTANTIATE_TEST_SUITE_P(, CouponsThatFillATier, testing::Values(0.05, 10.0),
+                         [](const auto& latency) { return latency.index ? "Slowly" : "Quickly"; });
 
 TEST_F(CouponVideoTest, TheSealedPacketClosesLateOrOpensWithAVideo) {
   EnterWith(0);

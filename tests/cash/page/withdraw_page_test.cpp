@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "cash/common/cash_host.h"
 #include "cash/page/page_steps.h"
 #include "cash/page/ui_tx_page.h"
@@ -129,6 +131,7 @@ TEST_F(WithdrawPageTest, AFailedVideoPaysAndWithdrawsNothing) {
 
 // The answer comes after the overlay has given up and the player has closed the page, and the
 // main screen has to show what is left. The rows share one ledger, so each takes another tier.
+// Each withdraws what was pressed, whatever has changed since: the tier chosen, the balance.
 TEST_F(WithdrawPageTest, ALateWithdrawalShowsOnTheMainScreenWhicheverWindowAsked) {
   struct Road {
     const char* name;
@@ -150,6 +153,7 @@ TEST_F(WithdrawPageTest, ALateWithdrawalShowsOnTheMainScreenWhicheverWindowAsked
        [this] {
          Click("tier1");
          Slowly("UITXPage/ClickTxBtn");
+         Click("tier2");
        },
        50},
       {"the whole balance", 3'100, [this] { Slowly("ClickAllTx"); }, 31},
@@ -161,6 +165,8 @@ TEST_F(WithdrawPageTest, ALateWithdrawalShowsOnTheMainScreenWhicheverWindowAsked
     Click("UITXPage/Close");
     Wait(15);
     ASSERT_TRUE(IsOpen("UITXSucces"));
+    EXPECT_THAT(Texts("UITXSucces"),
+                Contains(fmt::format("恭喜你提现{}元成功！", YuanText(road.fen))));
     Click("UITXSucces/Close");
     Wait(kFlightTime);
     EXPECT_EQ(Withdrawn().back(), road.fen);

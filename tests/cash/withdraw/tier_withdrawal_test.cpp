@@ -153,12 +153,13 @@ TEST_F(TierWithdrawal, RowsFollowAShorterOrEmptyList) {
   ExpectSettled();
 }
 
+// The balance is the game's already, so it does not wait for the tiers.
 TEST_F(TierWithdrawal, ASlowServiceLeavesTheButtonsHarmlessAndTheTiersStillCome) {
-  Enter(9000);
-  Tap("BtnClose");
+  EnterWith(9000);
   Service("latency", "3");
   OpenWindow();
   EXPECT_FALSE(Panel().goContent->IsActive());
+  EXPECT_THAT(Texts(kPanel), IsSupersetOf({"0.90元", "可提现 0.90 元"}));
   Tap("TxBtn");
   // This asks for the records while the window is still waiting for them.
   Click("BtnRecord", 12);

@@ -222,18 +222,48 @@ TEST_F(LiveAdManagerTest, AKeptCallbackHearsEveryLaterAnswer) {
   Frames();
   EXPECT_THAT(TakeHeard(), ElementsAre("login ok", "login failed"));
 
-  // The two kinds of withdrawal share a callback. The first leaves too little for the second.
-  simulator::Set("coins", "3000");
-  Ads().WxWithDraw(Hear("tier"), 30, 1);
-  Ads().TxAll(Hear("all"));
-  Wait(kAnswerTime);
-  EXPECT_THAT(TakeHeard(), ElementsAre("all ok", "all failed"));
-
   simulator::SendRelogin();
   simulator::SendLogout();
   simulator::SendRelogin();
   Wait(kAnswerTime);
   EXPECT_THAT(TakeHeard(), ElementsAre("relogin", "exit", "relogin"));
+}
+
+// As with videos, since the answers name no withdrawal. Before, both kinds kept one callback, so a
+// tier's answer reached the whole balance's caller, and each press on a silent service sent one
+// more withdrawal.
+TEST_F(LiveAdManagerTest, OneWithdrawalIsOwedAnAnswerAtATime) {
+  simulator::Set("coins", "10000");
+  simulator::Set("withdraw", "silent");
+  std::vector<std::string> told;
+  Ads().WxWithDraw(Hear("tier"), 30, 1);
+  EXPECT_TRUE(Ads().IsWithdrawing());
+  TakeCalls();
+  Ads().TxAll([&](bool, const std::string& message) { told.push_back(message); });
+  Ads().WxWithDraw(Hear("second tier"), 50, 1);
+  EXPECT_THAT(TakeHeard(), IsEmpty()) << "a refusal is told in a later frame";
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  Wait(kAnswerTime);
+  EXPECT_THAT(told, ElementsAre(kWithdrawalQueuedText));
+  EXPECT_THAT(TakeHeard(), ElementsAre("second tier failed"));
+
+  // The answer belongs to the one owed, once.
+  ListenerOf("IWxtxCallBack").Call("onFail", "refused");
+  ListenerOf("IWxtxCallBack").Call("onFail", "refused");
+  Frames();
+  EXPECT_THAT(TakeHeard(), ElementsAre("tier failed"));
+  EXPECT_FALSE(Ads().IsWithdrawing());
+
+  // One that the service never answers is given up as a video is.
+  Ads().TxAll(Hear("all"));
+  Wait(OwedVideo::kGiveUpSeconds - 1);
+  EXPECT_TRUE(Ads().IsWithdrawing());
+  Wait(1);
+  EXPECT_FALSE(Ads().IsWithdrawing());
+  simulator::Set("withdraw", "ok");
+  Ads().WxWithDraw(Hear("late tier"), 30, 1);
+  Wait(kAnswerTime);
+  EXPECT_THAT(TakeHeard(), ElementsAre("late tier ok"));
 }
 
 TEST_F(LiveAdManagerTest, ListenersAddUpAndRemovalTakesOutTheLastEqualOne) {

@@ -54,6 +54,8 @@ constexpr std::string_view kWithdrawPage = "UITXPage", kWithdrawPageTip = "UIAds
 constexpr std::string_view kWithdrawalWindow = "UIRBWithdrawCash",
                            kWithdrawalTip = "UIRBWithdrawCashTip";
 constexpr std::string_view kWithdrawButtons[] = {"TxBtn", "btnWithdrawCash"};
+// What holds a panel's rows, of which the player chooses one.
+constexpr std::string_view kRows = "rows";
 constexpr std::string_view kGainButton = "adBtn", kTipButton = "btnAd", kTipWithdraws = "直接提现";
 // The notice that asks for its video by a timer, whatever window has opened in front of it since.
 // Only the game opens it, so a new showing keeps its owed video.
@@ -632,6 +634,15 @@ void MoneyReferee::NoteWindows(const MoneySight& sight) {
     } else if (window != kSelfAskingWindow) {
       ++showings_[window];
     }
+  }
+  // The withdrawal window acts on its videos' answers only while it is open, and a row chosen in
+  // it is another choice taken: either moves on what it asked for before.
+  const auto isOpen = [](const std::vector<std::string>& windows) {
+    return std::ranges::count(windows, kWithdrawalWindow) > 0;
+  };
+  const bool isChoice = HasStep(sight.touched, kWithdrawalWindow) && HasStep(sight.touched, kRows);
+  if ((isOpen(openWindows_) && !isOpen(sight.windows)) || isChoice) {
+    ++showings_[std::string(kWithdrawalWindow)];
   }
   openWindows_ = sight.windows;
   // The withdrawal window hears its videos only while it is open. Whether the withdraw page does

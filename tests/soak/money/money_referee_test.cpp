@@ -29,6 +29,7 @@ constexpr char kWithdrawButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/TxBtn
                kGainButton[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/adBtn",
                kFalseWithdrawButton[] = "UIRBWithdrawCash/UIFWithdrawCashRoot/row/btnWithdrawCash",
                kFalseGainButton[] = "UIRBWithdrawCash/UIFWithdrawCashRoot/picture/adBtn",
+               kTierRow[] = "UIRBWithdrawCash/UIWithdrawCashRootOld/rows/tier1",
                kUnlockPacketButton[] = "UIUnlock/ClickRPGetBtn";
 
 // A player at 10:00 with one fish in the pond, told as what the referee hears.
@@ -577,6 +578,21 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Play(1, 10);
        },
        3},
+      {"withdrawals of the withdrawal window that its closing and another row chosen moved on, "
+       "which withdraw nothing",
+       [](Story& s) {
+         s.Open(kWithdrawalWindow, 1);
+         s.Video(1, Step::kAsked, false, kWithdrawButton);
+         s.Close(kWithdrawalWindow, 32);
+         s.Video(1, Step::kWatched);
+         s.Play(1, 40);
+         s.Open(kWithdrawalWindow, 41);
+         s.Video(2, Step::kAsked, false, kWithdrawButton);
+         s.Play(1, 73, {.touched = kTierRow});
+         s.Video(2, Step::kWatched);
+         s.Play(1, 80);
+       },
+       0},
       {"a withdrawal window's withdrawal paid once, after its gain video paid nothing",
        [](Story& s) {
          s.Open(kWithdrawalWindow, 1);
