@@ -58,18 +58,18 @@ void UIAdsTips::Show(bool isEnough) {
 }
 
 void UIAdsTips::ClickAdsBtn() {
-  WatchCouponVideo(*this, offer_, [this] {
+  WatchCouponVideo(*this, offer_, {.react = [this] {
     RefreshUI();
     ReloadPage();
-  });
+  }});
 }
 
 void UIAdsTips::ClickTXBtn() {
   if (dataNow.curMoney <= 0) return;
   Log("当前提现项为{}", dataNow.curMoney);
-  WatchVideo(*this, offer_, kRedPacketQueuedText, [this, tier = dataNow] {
+  WatchVideo(*this, offer_, kRedPacketQueuedText, {.react = [this, tier = dataNow] {
     WithdrawTier(*this, tier, [this](bool isPaid) { FinishWithdrawal(isPaid); });
-  });
+  }});
 }
 
 void UIAdsTips::FinishWithdrawal(bool isPaid) {

@@ -151,7 +151,7 @@ void UITXPage::ClickCashItem(int index) {
 // --- Earning and withdrawing
 
 void UITXPage::ClickAdsBtn() {
-  WatchCouponVideo(*this, offer_, [this] { Reload(); });
+  WatchCouponVideo(*this, offer_, {.react = [this] { Reload(); }});
 }
 
 void UITXPage::ClickTxBtn() {
@@ -171,7 +171,7 @@ void UITXPage::ClickTxBtn() {
       return UIManager::Instance().OpenWindow<UIAdsTips>()->Init(Yuan(tier.curMoney), tier);
     case Verdict::kVideo:
       return WatchVideo(*this, offer_, kRedPacketQueuedText,
-                        [this, tier] { OnWxWithdrawal(tier); });
+                        {.react = [this, tier] { OnWxWithdrawal(tier); }});
   }
 }
 
@@ -183,9 +183,9 @@ void UITXPage::ClickAllTx() {
   const int coins = Service().GetCoins();
   const Verdict verdict = JudgeWholeBalance(coins, Service().GetMinTxAmount());
   if (verdict.step == Verdict::kToast) return Toast(verdict.toast);
-  WatchVideo(*this, offer_, kRedPacketQueuedText, [this, coins] {
+  WatchVideo(*this, offer_, kRedPacketQueuedText, {.react = [this, coins] {
     WithdrawWholeBalance(*this, coins, [this](bool isPaid) { FinishWithdrawal(isPaid); });
-  });
+  }});
 }
 
 void UITXPage::FinishWithdrawal(bool isPaid) {
