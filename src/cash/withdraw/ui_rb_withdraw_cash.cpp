@@ -136,10 +136,10 @@ const VideoOffer& UIRBWithdrawCash::WithdrawalOffer(const VideoOffer& otherwise)
 }
 
 void UIRBWithdrawCash::ADShow_RedBag() {
-  RBManager& manager = RBManager::I();
-  if (manager.IsAnswerFor(offer_)) {
-    if (manager.IsTargetAd(RBAdType::RedBagWithdraw)) return WithdrawTrue();
-    if (manager.IsTargetAd(RBAdType::FRedBagWithdraw)) return WithdrawFalse();
+  const RBManager::VideoAnswer answer = RBManager::I().Answered();
+  if (answer.IsFor(offer_)) {
+    if (answer.asked.adType == RBAdType::RedBagWithdraw) return WithdrawTrue();
+    if (answer.asked.adType == RBAdType::FRedBagWithdraw) return WithdrawFalse();
   }
   if (object().IsActive()) RefreshData();
 }
