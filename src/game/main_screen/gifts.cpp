@@ -129,12 +129,12 @@ Routine UIGameMain::OpenCoinFish() {
   if (!isHaveCoinFish) co_return;
   // A relogin may make the screen again before the video pays: the fish then swims in the new
   // pond, and the new board, which has no coin fish of this one's, is left alone.
+  const auto release = [asker = Handle<UIGameMain>(*this)] {
+    if (asker) return asker->ReleaseCoinFish();
+    if (UIGameMain* screen = Find()) screen->SwimCoinFish();
+  };
   UIManager::Instance().OpenWindow<UICoinFish>()->Init(kCoinFishPrices * board::PriceOf(buyLevel),
-                                                       [asker = Handle<UIGameMain>(*this)] {
-                                                         if (asker) return asker->ReleaseCoinFish();
-                                                         if (UIGameMain* screen = Find())
-                                                           screen->SwimCoinFish();
-                                                       });
+                                                       release);
 }
 
 void UIGameMain::SwimCoinFish() { FishPoorManager::instance().CreatCoinFishToPool(); }

@@ -10,6 +10,7 @@
 using DorvNative::Ads::kVideoNotReadyText;
 inline constexpr char kRedPacketQueuedText[] = "红包排队中，请稍后重新尝试。";
 
+// Pays `reward` as VideoReward tells, for a video asked for by `owner`'s `offer`.
 void WatchVideo(const Tracked& owner, const VideoOffer& offer, std::string failureText,
                 VideoReward reward);
 
