@@ -180,6 +180,35 @@ TEST_F(OneVideoOwedTest, AnAnswerIsJudgedByTheAdvertTypeOfItsOwnRequest) {
   }
 }
 
+// The mode is decided again before every red-bag video, also before one that is refused: the answer
+// of the one owed is judged in the mode in which it was asked for. Before, the true mode's coin
+// video asked for a red packet of the false mode, and the false mode's video showed no coins.
+TEST_F(OneVideoOwedTest, AnAnswerIsJudgedInTheModeOfItsOwnRequest) {
+  for (const bool isTrueMode : {true, false}) {
+    SCOPED_TRACE(isTrueMode ? "asked in the true mode" : "asked in the false mode");
+    Service("tof", isTrueMode ? "1" : "-1");
+    Service("coins", "10000");
+    StartAfresh();
+    Tap("RBInfoRoot/btnWithdraw");
+    Wait(2);
+    Service("latency", "40");
+    Tap("UIRBWithdrawCash/adBtn");
+    Wait(1);
+    Service("latency", "0.05");
+    Wait(kOverlayGivesUp);
+    Service("tof", isTrueMode ? "-1" : "1");
+    Tap("UIRBWithdrawCash/adBtn");
+    Frames(2);
+    EXPECT_THAT(Told(), Contains(kVideoNotReadyText));
+    Wait(15);
+    EXPECT_EQ(CallCount("getRedPacketReward"), isTrueMode ? 0 : 1);
+    ASSERT_TRUE(IsOpen("UIRBGainRedBag"));
+    EXPECT_EQ(std::ranges::count(Texts("UIRBGainRedBag"), "提现券（1万券=1元）"),
+              isTrueMode ? 1 : 0);
+    Quit();
+  }
+}
+
 // A coin video that the phone slept through is given up, and a plain video is asked for after
 // it; then the first answers. The answer belongs to no request, but the service has paid it.
 TEST_F(OneVideoOwedTest, ACoinVideoAnsweredAfterItWasGivenUpStillShowsItsCoins) {

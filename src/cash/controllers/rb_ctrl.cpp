@@ -72,9 +72,9 @@ void RBCtrl::OnUpdate() {
   FRBDataManager::I().CheckSave();
 }
 
-void RBCtrl::PayVideo() {
+void RBCtrl::PayVideo(bool isTrueMode) {
   FRBManagerServer& server = FRBManagerServer::I();
-  if (!RBManager::I().isOpen) {
+  if (!isTrueMode) {
     server.rewardState = E_FRBServerState::Ad;
     server.GetRedPacketReward();
     return;
@@ -144,7 +144,7 @@ FRBCtrl& FRBCtrl::I() { return *Global<Handle<FRBCtrl>>(); }
 
 void FRBCtrl::OnCreate() { Global<Handle<FRBCtrl>>() = *this; }
 
-void FRBCtrl::PayVideo() {
+void FRBCtrl::PayVideo(bool /*isTrueMode*/) {
   const FRBManagerServer& server = FRBManagerServer::I();
   if (server.isOpen && server.IsGainRedPacketReward()) ShowGain(false);
 }

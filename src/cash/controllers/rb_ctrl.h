@@ -54,7 +54,8 @@ class RBCtrlBase : public Component {
   static void ShowGain(bool isTrue);
 
  private:
-  virtual void PayVideo() = 0;
+  // A video asked for in the true mode, or in the false one.
+  virtual void PayVideo(bool isTrueMode) = 0;
 
   PoolFactory& Pools();
 
@@ -111,7 +112,7 @@ class RBCtrl : public RBCtrlBase {
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
-  void PayVideo() override;
+  void PayVideo(bool isTrueMode) override;
 
   float cardAdInterval_ = kCardAdPause;
   int mRBConstrOpenInterval_ = 0;
@@ -131,7 +132,7 @@ class FRBCtrl : public RBCtrlBase {
 
  private:
   void OnCreate() override;
-  void PayVideo() override;
+  void PayVideo(bool isTrueMode) override;
 };
 
 }  // namespace RBSDKWrapper

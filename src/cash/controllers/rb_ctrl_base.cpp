@@ -60,7 +60,9 @@ void RBCtrlBase::ADShow_RedBag() {
   if (!object().IsActiveInTree()) return;
   UIManager& windows = UIManager::Instance();
   if (windows.IsWindowOpen<UIRBPassLvRedBag>()) windows.GetWindow<UIRBPassLvRedBag>()->AdSucc();
-  if (RBManager::I().IsRBAd()) PayVideo();
+  // Judged by the request answered, whatever has been asked for or decided since.
+  const RBManager::VideoAsked asked = RBManager::I().Answered().asked;
+  if (asked.PaysRedPacket()) PayVideo(asked.isTrueMode);
 }
 
 // A window that is on its way out has flown its coins already, so it opens afresh.

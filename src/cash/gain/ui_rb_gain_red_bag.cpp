@@ -94,9 +94,11 @@ void UIRBGainRedBag::ShowDownloads() {
 void UIRBGainRedBag::RefreshTrueData() {
   const RBManager& manager = RBManager::I();
   RBBtn->object().SetActive(manager.isShowDoubleAdReward());
-  trsGain->SetActive(manager.isOpen);
-  videoTip->SetActive(manager.isOpen && !manager.rbVideoTips.empty());
-  if (!manager.isOpen) return;
+  // In the mode in which the video that paid was asked for.
+  const bool isTrueMode = manager.Answered().asked.isTrueMode;
+  trsGain->SetActive(isTrueMode);
+  videoTip->SetActive(isTrueMode && !manager.rbVideoTips.empty());
+  if (!isTrueMode) return;
 
   txtVideoTip->text = manager.rbVideoTips;
   const auto& change = manager.coinsChangeData;
@@ -138,7 +140,8 @@ void UIRBGainRedBag::Close() {
   PopOut();
   RBManager::I().CloseHbNativeAd();
 
-  if (RBManager::I().isOpen && coinGain > 0) {
+  // Only the true mode's videos count coins.
+  if (coinGain > 0) {
     RBCtrl::I().FlyToBalance(object().Position() + kFlyOffset, spRB, E_FlyItemTag::RB);
     FirstWithdrawTip();
   }

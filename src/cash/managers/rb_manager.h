@@ -94,11 +94,24 @@ class RBManager {
   // `offer`, so that a late answer to it finds out what became of it. The service answers one at a
   // time: a request made while another video is owed its answer fails as any video fails.
 
-  // What one request asked for, captured with it: its answer is judged by this, not by the latest.
+  // What one request asked for, captured with it: its answer is judged by this, not by whatever
+  // has been asked for or decided since.
   struct VideoAsked {
-    VideoOffer::Ticket ticket;
+    VideoOffer::Ticket ticket;  // Of no offer, for the answers that have none.
     std::string adType;
+    // The mode that the request left.
+    bool isTrueMode = false;
     bool isFullScreen = false;
+    // Withdrawals' videos pay none, nor does "BuyProp".
+    bool PaysRedPacket() const;
+  };
+  // The start or the success of a video, as it is announced.
+  struct VideoAnswer {
+    VideoAsked asked;
+    // The showing of the offer that asked lasted until the answer came.
+    bool isForOffer = false;
+    // Each video's success is announced once, so a reward that checks this pays once for each.
+    bool IsFor(const VideoOffer& offer) const { return isForOffer && asked.ticket.IsFrom(offer); }
   };
 
   // One for which the service itself pays nothing. Its answer pays only the showing that asked.
@@ -118,19 +131,15 @@ class RBManager {
   bool IsTargetFullScreenAdType(std::string_view type) const { return mFullScreenAdType_ == type; }
   void ResetFullScreedVideoAd() { mFullScreenAdType_.clear(); }
 
-  // These three ask about the reason for the video whose start or success is being announced, or
-  // else for the latest video asked for.
-  bool IsTargetAd(std::string_view type) const { return AdType() == type; }
+  // These three ask about the reason for the latest video asked for.
+  bool IsTargetAd(std::string_view type) const { return mAdType_ == type; }
   bool IsRBAd() const;
   bool IsFRBAd() const;
 
-  // While the start or the success of a video is being announced: that video was asked for by
-  // `offer`, in a showing that lasted until the answer came. Each video's success is announced
-  // once, so a reward that checks this pays once for each video. The closing of a full-screen video
-  // and an install reward raise the same success event, as answers to no offer.
-  bool IsAnswerFor(const VideoOffer& offer) const {
-    return answering_ && answering_->isForOffer && answering_->asked.ticket.IsFrom(offer);
-  }
+  // The video whose start or success is being announced on the cash bus. The closing of a
+  // full-screen video and an install reward raise the same success event as answers to no request:
+  // for them, as outside an announcement, this is the latest reason asked for, in the mode of now.
+  VideoAnswer Answered() const;
 
   void ResetAdPlayStateRecord(const std::string& type, bool state);
   bool IsAdPlayed(const std::string& type) const;
@@ -235,14 +244,8 @@ class RBManager {
   // It is forgotten whole, as on a fresh start.
   void ForgetLastGain();
   int ChooseAdType(int requested) const;
-  // A video whose answer is being announced, and whether it is for the offer that asked.
-  struct Answering {
-    VideoAsked asked;
-    bool isForOffer = false;
-  };
   // Raises `key` on the cash bus as that answer, or as one to no video.
-  void Announce(const char* key, std::optional<Answering> answering = std::nullopt);
-  const std::string& AdType() const { return answering_ ? answering_->asked.adType : mAdType_; }
+  void Announce(const char* key, std::optional<VideoAnswer> answer = std::nullopt);
   void OnWithdrawn(bool succeeded, const std::string& msg, const Action& callback);
 
   bool mIsInit_ = false;
@@ -255,7 +258,7 @@ class RBManager {
   DorvNative::Ads::RewardRateConfig rewardRateConfig_;
   std::string mAdType_, mFullScreenAdType_;
   // The video whose answer is being announced.
-  std::optional<Answering> answering_;
+  std::optional<VideoAnswer> answering_;
   // The service keeps only the latest callback.
   std::vector<Action> recordWaiters_;
 };

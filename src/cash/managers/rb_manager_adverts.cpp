@@ -26,6 +26,10 @@ constexpr std::array<std::string_view, 3> noRBAdTypeArr{
 constexpr std::array<std::string_view, 0> fRBAdTypeArr{};
 
 constexpr int kPaysNothing = 0;
+
+bool PaysRedPacket(std::string_view adType) {
+  return std::ranges::count(noRBAdTypeArr, adType) == 0;
+}
 // The outcomes of the reward draw, in the order of their thresholds.
 constexpr std::array adTypeList{kPaysRedPacket, kPaysCoins, kPaysBoth};
 
@@ -52,7 +56,7 @@ void RBManager::ShowVideo(std::string inAdType, const VideoOffer& offer, bool in
   SetLoading(true);
   FRBManagerServer::I().rewardState = E_FRBServerState::Ad;
 
-  const VideoAsked asked{offer.Ask(), mAdType_, inIsFullScreenAd};
+  const VideoAsked asked{offer.Ask(), mAdType_, isOpen, inIsFullScreenAd};
   const char* success = asked.adType == RBAdType::RedBag ? RBEvents::ADFRBSucc : RBEvents::ADRBSucc;
   AddVideoSuccessPlayCallbackOnce(asked);
   Service().ShowVideoAd([this, success, asked](bool succeeded, const std::string& msg) {
@@ -62,15 +66,22 @@ void RBManager::ShowVideo(std::string inAdType, const VideoOffer& offer, bool in
     CountWatchedVideo();
     if (!asked.ticket.Redeem()) return;
     ForgetLastGain();
-    Announce(success, Answering{asked, true});
+    Announce(success, VideoAnswer{asked, true});
   });
 }
 
-void RBManager::Announce(const char* key, std::optional<Answering> answering) {
-  const auto before = std::exchange(answering_, std::move(answering));
+void RBManager::Announce(const char* key, std::optional<VideoAnswer> answer) {
+  const auto before = std::exchange(answering_, std::move(answer));
   AtBoundary([key] { RBEventManager::Dispatcher(key); });
   answering_ = before;
 }
+
+RBManager::VideoAnswer RBManager::Answered() const {
+  if (answering_) return *answering_;
+  return {.asked = {.adType = mAdType_, .isTrueMode = isOpen, .isFullScreen = isFullScreenAd}};
+}
+
+bool RBManager::VideoAsked::PaysRedPacket() const { return RBSDKWrapper::PaysRedPacket(adType); }
 
 void RBManager::ForgetLastGain() { coinsChangeData.reset(); }
 
@@ -81,7 +92,7 @@ void RBManager::ShowRBVideo(std::string inAdType, const VideoOffer& offer, int a
   ToF();
   if (Service().IsBeyondMax()) return CashToast("今日红包已达上限，请明日再来");
   SetLoading(true);
-  RequestRBVideo({offer.Ask(), mAdType_}, adType, isForce);
+  RequestRBVideo({offer.Ask(), mAdType_, isOpen}, adType, isForce);
 }
 
 void RBManager::RequestRBVideo(const VideoAsked& asked, int adType, bool isForce) {
@@ -96,7 +107,7 @@ void RBManager::RequestRBVideo(const VideoAsked& asked, int adType, bool isForce
     rbVideoTips = msg;
     CountWatchedVideo();
     coinsChangeData = inCoinChangeData;
-    Announce(RBEvents::ADRBSucc, Answering{asked, asked.ticket.Redeem()});
+    Announce(RBEvents::ADRBSucc, VideoAnswer{asked, asked.ticket.Redeem()});
     if (auto offer = Service().GetApkInfo()) mApkInstallInfo = std::move(offer);
   };
   AddVideoSuccessPlayCallbackOnce(asked);
@@ -135,7 +146,7 @@ void RBManager::AddVideoSuccessPlayCallbackOnce(const VideoAsked& asked) {
     rbVideoTips.clear();
     isNoShowBanner = true;
     SetLoading(false);
-    Announce(RBEvents::ADRB_PlayStart, Answering{asked, asked.ticket.IsCurrent()});
+    Announce(RBEvents::ADRB_PlayStart, VideoAnswer{asked, asked.ticket.IsCurrent()});
   });
 }
 
@@ -144,9 +155,9 @@ void RBManager::ShowFullScreenVideoAd(std::string fullScreenAdType) {
   Service().ShowFullScreenVideoAd();
 }
 
-bool RBManager::IsRBAd() const { return std::ranges::count(noRBAdTypeArr, AdType()) == 0; }
+bool RBManager::IsRBAd() const { return PaysRedPacket(mAdType_); }
 
-bool RBManager::IsFRBAd() const { return std::ranges::count(fRBAdTypeArr, AdType()) > 0; }
+bool RBManager::IsFRBAd() const { return std::ranges::count(fRBAdTypeArr, mAdType_) > 0; }
 
 void RBManager::ResetAdPlayStateRecord(const std::string& type, bool state) {
   mAdPlayStateRecord[type] = state;

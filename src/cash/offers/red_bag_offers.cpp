@@ -21,7 +21,7 @@ void RedBagOffer::BreakSeal(const std::string& adType, bool isClosing) {
   RBManager::I().ShowRBVideo(adType, isClosing ? closingOffer_ : offer_);
 }
 
-bool RedBagOffer::IsOwnVideo() const { return RBManager::I().IsAnswerFor(offer_); }
+bool RedBagOffer::IsOwnVideo() const { return RBManager::I().Answered().IsFor(offer_); }
 
 void UIRBPassLvRedBag::OnCreate() {
   RBPopup::OnCreate();

@@ -85,7 +85,7 @@ void UIFRBPassLv::OnBtnClick(Object& button) {
 }
 
 void UIFRBPassLv::OnVideoStart() {
-  if (RBManager::I().IsAnswerFor(offer_)) Close(true);
+  if (RBManager::I().Answered().IsFor(offer_)) Close(true);
 }
 
 void UIFRBPassLv::Close(bool isAd) {

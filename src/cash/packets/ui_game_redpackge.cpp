@@ -51,7 +51,7 @@ void UIGameRedpackge::ClickDoubleGetCoinBtn() {
 }
 
 void UIGameRedpackge::ADShow_RedBag() {
-  if (!RBManager::I().IsAnswerFor(offer_)) return;
+  if (!RBManager::I().Answered().IsFor(offer_)) return;
   GameSave::Save();
   RBCtrl::I().FlyToBalance(object().Position() + kFlyOffset, spFrb, E_FlyItemTag::FRB);
   Close();

@@ -60,16 +60,13 @@ void FetchTiersAndRecords(const Tracked& owner, Action then) {
   });
 }
 
-void WatchCouponVideo(const Tracked& owner, const VideoOffer& offer, Action onPaid) {
+void WatchCouponVideo(const Tracked& owner, const VideoOffer& offer, VideoReward reward) {
   // Shown also when the window that asked has gone, since the service has paid.
-  const auto showReward = [onPaid = WhileAlive(owner, std::move(onPaid))](
-                              const CoinsChangeData& answer, bool isForOffer) mutable {
+  const auto showReward = [](const CoinsChangeData& answer) {
     LogCouponVideo(true, json::Write(answer));
-    if (!UIManager::HasInstance()) return;
-    UIManager::Instance().OpenWindow<UIGetRp>()->Init(answer);
-    if (isForOffer) onPaid();
+    if (UIManager::HasInstance()) UIManager::Instance().OpenWindow<UIGetRp>()->Init(answer);
   };
-  WatchCoinVideo(owner, offer, kCouponVideo, kRedPacketQueuedText, showReward,
+  WatchCoinVideo(owner, offer, kCouponVideo, kRedPacketQueuedText, showReward, std::move(reward),
                  [] { LogCouponVideo(false, ""); });
 }
 
@@ -80,7 +77,7 @@ void CountCouponVideo() {
 
 void WatchWithdrawalVideo(const Tracked& owner, const VideoOffer& offer, Action withdraw) {
   if (Service().IsWithdrawing()) return withdraw();
-  WatchVideo(owner, offer, kRedPacketQueuedText, std::move(withdraw));
+  WatchVideo(owner, offer, kRedPacketQueuedText, {.react = std::move(withdraw)});
 }
 
 void WithdrawTier(const Tracked& owner, const Tier& tier, Outcome then) {

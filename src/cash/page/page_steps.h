@@ -16,9 +16,9 @@ std::vector<Record>& KeptRecords();
 // Replaces both.
 void FetchTiersAndRecords(const Tracked& owner, Action then);
 
-// A video that pays coins. The reward window shows them also after `owner` has gone; `onPaid`
-// runs once it does, only while `owner` lives and the showing of `offer` that asked lasts.
-void WatchCouponVideo(const Tracked& owner, const VideoOffer& offer, Action onPaid);
+// A video that pays coins. The reward window shows them also after `owner` has gone, and then
+// `reward` follows, as for any watched video.
+void WatchCouponVideo(const Tracked& owner, const VideoOffer& offer, VideoReward reward);
 // Counts a coupon video in the saved game.
 void CountCouponVideo();
 

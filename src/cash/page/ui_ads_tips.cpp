@@ -57,10 +57,10 @@ void UIAdsTips::Show(bool isEnough) {
 }
 
 void UIAdsTips::ClickAdsBtn() {
-  WatchCouponVideo(*this, offer_, [this] {
+  WatchCouponVideo(*this, offer_, {.react = [this] {
     RefreshUI();
     ReloadPage();
-  });
+  }});
 }
 
 void UIAdsTips::ClickTXBtn() {

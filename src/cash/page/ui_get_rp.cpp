@@ -71,7 +71,7 @@ void UIGetRp::ClickGetBtn() {
   Close();
 }
 
-void UIGetRp::ClickDoubleGetBtn() { WatchCouponVideo(*this, offer_, CountCouponVideo); }
+void UIGetRp::ClickDoubleGetBtn() { WatchCouponVideo(*this, offer_, {.pay = CountCouponVideo}); }
 
 void UIGetRp::Close() {
   rpNum = realNum = 0;

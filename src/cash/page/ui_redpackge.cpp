@@ -37,7 +37,9 @@ Routine UIRedpackge::RevealCloseButton() {
   FadeIn(*closeBtn, kCloseButtonFade);
 }
 
-void UIRedpackge::ClickOpenRedPackge() { WatchCouponVideo(*this, offer_, CountCouponVideo); }
+void UIRedpackge::ClickOpenRedPackge() {
+  WatchCouponVideo(*this, offer_, {.pay = CountCouponVideo});
+}
 
 void UIRedpackge::ClickCloseBtn() {
   Close();

@@ -150,7 +150,7 @@ void UITXPage::ClickCashItem(int index) {
 // --- Earning and withdrawing
 
 void UITXPage::ClickAdsBtn() {
-  WatchCouponVideo(*this, offer_, [this] { Reload(); });
+  WatchCouponVideo(*this, offer_, {.react = [this] { Reload(); }});
 }
 
 void UITXPage::ClickTxBtn() {

@@ -164,7 +164,7 @@ UIRBWithdrawCash::Asked& UIRBWithdrawCash::Press(const char* adType) {
 
 void UIRBWithdrawCash::ADShow_RedBag() {
   const auto answered = std::ranges::find_if(
-      asked_, [](const Asked& asked) { return RBManager::I().IsAnswerFor(asked.video); });
+      asked_, [](const Asked& asked) { return RBManager::I().Answered().IsFor(asked.video); });
   if (answered == asked_.end()) return RefreshData();
   // The other presses were refused, since one video is owed an answer at a time.
   const std::list<Asked> presses = std::exchange(asked_, {});

@@ -127,13 +127,21 @@ Routine UIGameMain::OpenCoinFish() {
   _coinFishTime = 0;
   co_await Seconds(kRevealSeconds);
   if (!isHaveCoinFish) co_return;
-  UIManager::Instance().OpenWindow<UICoinFish>()->Init(
-      kCoinFishPrices * board::PriceOf(buyLevel), WhileAlive(*this, [this] { ReleaseCoinFish(); }));
+  // A relogin may make the screen again before the video pays: the fish then swims in the new
+  // pond, and the new board, which has no coin fish of this one's, is left alone.
+  const auto release = [asker = Handle<UIGameMain>(*this)] {
+    if (asker) return asker->ReleaseCoinFish();
+    if (UIGameMain* screen = Find()) screen->SwimCoinFish();
+  };
+  UIManager::Instance().OpenWindow<UICoinFish>()->Init(kCoinFishPrices * board::PriceOf(buyLevel),
+                                                       release);
 }
+
+void UIGameMain::SwimCoinFish() { FishPoorManager::instance().CreatCoinFishToPool(); }
 
 void UIGameMain::ReleaseCoinFish() {
   if (!std::exchange(isHaveCoinFish, false)) return;
-  FishPoorManager::instance().CreatCoinFishToPool();
+  SwimCoinFish();
   coinFishBtn->SetActive(false);
   board::OpenGift(GameSave::Data(), coinFishIndex, kEmptyCell);
   GameSave::Save();

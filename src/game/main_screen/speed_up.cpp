@@ -14,15 +14,20 @@ void speedUp::OnCreate() {
   button->onClick.Add(*this, [this] { ClickButton(); });
 }
 
+// A video that pays after a relogin doubles the income of the main screen that is there then.
 void speedUp::ClickButton() {
-  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
-    timer = 0;
-    num = kTicks;
-    text->text = GameCtrl::SecondsToMMSS(num);
-    SetRunning(true);
+  WatchVideo(*this, offer_, kVideoNotReadyText, {.pay = [] {
     auto& record = RBSDKWrapper::FRBDataManager::I();
     record.set_adNum_special(AddCapped(record.adNum_special(), 1));
-  });
+    if (UIGameMain* screen = UIGameMain::Find()) screen->speedItem->Boost();
+  }});
+}
+
+void speedUp::Boost() {
+  timer = 0;
+  num = kTicks;
+  text->text = GameCtrl::SecondsToMMSS(num);
+  SetRunning(true);
 }
 
 void speedUp::OnUpdate() {

@@ -25,6 +25,7 @@ class speedUp : public Component {
   void OnCreate() override;
   void OnUpdate() override;
 
+  void Boost();
   void SetRunning(bool isRunning);
 
   VideoOffer offer_;  // Always on offer; each video pays once.

@@ -50,6 +50,13 @@ Window& Open() {
 
 UIGameMain& UIGameMain::Current() { return Open<UIGameMain>(); }
 
+UIGameMain* UIGameMain::Find() {
+  if (!UIManager::HasInstance() || !UIManager::Instance().IsWindowOpen<UIGameMain>()) {
+    return nullptr;
+  }
+  return &Current();
+}
+
 void UIGameMain::OnEnable() {
   const auto hear = [this](const char* key, auto handler) {
     WhileEnabled(GlobalEvent::Subscribe(key, *this, handler));

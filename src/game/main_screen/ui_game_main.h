@@ -27,6 +27,8 @@ class UIGameMain : public Component {
  public:
   // The screen of the present scene.
   static UIGameMain& Current();
+  // The same, or null on the loading screen.
+  static UIGameMain* Find();
 
   // --- The frame
 
@@ -182,6 +184,7 @@ class UIGameMain : public Component {
   Routine OpenCoinFish();
   Routine BurstOpen(Handle<Object> button);
   void ReleaseCoinFish();
+  void SwimCoinFish();
   Routine SpillCoins(Handle<Object> coinFish);
 
   void MeasureBubblePath();

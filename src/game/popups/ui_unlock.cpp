@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/draw/effects.h"
@@ -19,6 +20,7 @@
 #include "game/popups/coin_gifts.h"
 #include "game/popups/popup_rules.h"
 #include "sdk/video/rewarded_video.h"
+#include "ui/windows/ui_manager.h"
 #include "ui/windows/ui_pop_animate.h"
 
 namespace {
@@ -153,12 +155,31 @@ void UIUnlock::ClickGetBtn() {
 }
 
 void UIUnlock::ClickRPGetBtn() {
-  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
-    Settle();
-    CountUp(GameSave::Data().fakeRPNum, kRedPacketGain);
-    GlobalEvent::Dispatcher(GlobalEvents::GetCashRpRefresh, true);
-    Close();
-  });
+  const int owed = turns_.empty() ? kNotOwed : turns_.front().owed;
+  WatchVideo(*this, offer_, kVideoNotReadyText, {.pay = [owed, asker = Handle<UIUnlock>(*this)] {
+    PayRedPacket(owed, static_cast<bool>(asker));
+  }});
+}
+
+// A relogin may have made the game again before the video pays. The next main screen then shows
+// the popup again, as the saved game still owes it, unless it has been answered there already.
+void UIUnlock::PayRedPacket(int owed, bool isAskerAlive) {
+  board::Game& game = GameSave::Data();
+  if (!isAskerAlive && std::ranges::count(game.unlockOwedList, owed) == 0) return;
+  board::SettleUnlock(game, owed);
+  CountUp(game.fakeRPNum, kRedPacketGain);
+  GameSave::Save();
+  GlobalEvent::Dispatcher(GlobalEvents::GetCashRpRefresh, true);
+  if (!UIManager::HasInstance() || !UIManager::Instance().IsWindowOpen<UIUnlock>()) return;
+  UIManager::Instance().GetWindow<UIUnlock>()->EndPaidTurn(owed);
+}
+
+void UIUnlock::EndPaidTurn(int owed) {
+  const auto paid = std::ranges::find(turns_, owed, &Turn::owed);
+  if (paid == turns_.end()) return;
+  paid->owed = kNotOwed;
+  if (paid == turns_.begin()) return Close();
+  turns_.erase(paid);
 }
 
 void UIUnlock::Close() {

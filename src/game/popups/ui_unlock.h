@@ -52,6 +52,11 @@ class UIUnlock : public Component {
   void ShowInTurn(Action show, int owed);
   // Takes the popup on show off the list of those owed, in the live record.
   void Settle();
+  // Pays the video of the popup that the saved game owes as `owed`. Once the popup that asked is
+  // gone, only while the saved game owes it still.
+  static void PayRedPacket(int owed, bool isAskerAlive);
+  // Of a popup whose video has paid, settled already.
+  void EndPaidTurn(int owed);
   void ShowFish(int level);
   void ShowDragon(int dragon, int level);
   void Present(int level, Sprite picture, std::string name, int mergedLevel);

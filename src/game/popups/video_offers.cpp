@@ -18,10 +18,8 @@ void UIAddCoin::Init(double num) {
 }
 
 void UIAddCoin::ClickGetBtn() {
-  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
-    GiveCoins(coinNum);
-    Close();
-  });
+  WatchVideo(*this, offer_, kVideoNotReadyText,
+             {.pay = [coins = coinNum] { GiveCoins(coins); }, .react = [this] { Close(); }});
 }
 
 void UICoinFish::Init(double coinNum, Action okAction) {
@@ -31,12 +29,24 @@ void UICoinFish::Init(double coinNum, Action okAction) {
 }
 
 void UICoinFish::ClickGetBtn() {
-  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
-    if (action) action();
-    GameSave::Data().coins += coins;
-    GameSave::Save();
-    Close();
-  });
+  WatchVideo(*this, offer_, kVideoNotReadyText,
+             {.pay =
+                  [coins = coins, action = action] {
+                    if (action) action();
+                    GameSave::Data().coins += coins;
+                    GameSave::Save();
+                  },
+              .react = [this] { Close(); }});
+}
+
+// On the loading screen there is no board to merge, and the day's uses are left as they were.
+void UIAuoMix::RunAutoMix() {
+  UIGameMain* screen = UIGameMain::Find();
+  if (!screen) return;
+  screen->ClickAutoMixBtn();
+  --GameSave::Data().autoMixCount;
+  GameSave::Data().autoMixEndTime = wallclock::Now().Text();
+  GameSave::Save();
 }
 
 void UIAuoMix::Init() {
@@ -50,11 +60,5 @@ void UIAuoMix::ClickAutoMixBtn() {
   if (GameSave::Data().autoMixCount <= 0) {
     return GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, "今日剩余次数不足，明日再来");
   }
-  WatchVideo(*this, offer_, kVideoNotReadyText, [this] {
-    UIGameMain::Current().ClickAutoMixBtn();
-    --GameSave::Data().autoMixCount;
-    GameSave::Data().autoMixEndTime = wallclock::Now().Text();
-    GameSave::Save();
-    Close();
-  });
+  WatchVideo(*this, offer_, kVideoNotReadyText, {.pay = RunAutoMix, .react = [this] { Close(); }});
 }

@@ -18,7 +18,8 @@ class UICoinFish : public AdvertPopup {
  public:
   Handle<Text> numTex;
   double coins = 0;
-  Action action;  // Runs when the video pays.
+  // Runs when the video pays, also after this popup has gone with its scene.
+  Action action;
 
   void Init(double coinNum, Action okAction);
   void ClickGetBtn();
@@ -30,4 +31,8 @@ class UIAuoMix : public AdvertPopup {
 
   void Init();
   void ClickAutoMixBtn();
+
+ private:
+  // On the main screen that is there when the video pays.
+  static void RunAutoMix();
 };

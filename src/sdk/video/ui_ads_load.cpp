@@ -16,7 +16,6 @@ constexpr float kLongestWait = 30;
 
 void UIADSLoad::Init() {
   time = 0;
-  ++showing;
   object().Need<UIPopAnimate>().PopStart();
   object().MoveToFront();
   DorvNative::Ads::RPAdManagerWrapper::Instance().AddVideoSuccessPlayCallbackOnce(

@@ -13,8 +13,6 @@ class UIADSLoad : public Component {
 
   // Seconds since Init.
   float time = 0;
-  // Counts the calls of Init.
-  int showing = 0;
 
  protected:
   void OnUpdate() override;

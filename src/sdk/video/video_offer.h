@@ -5,37 +5,39 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/handle.h"
+
 // One showing of an offer that a video pays for. A video may answer long after it was asked for,
-// when its window has been closed, reused for another offer, or left by another of its choices.
-// The window renews the offer whenever it shows it afresh and whenever the player takes another
-// choice, and an answer to a video asked for before that pays nothing and closes nothing. An
-// answer after the player only closed the window pays what its video was for, once.
+// when its window has been closed, reused for another offer, left by another of its choices, or
+// destroyed with its scene. Only the player moves an offer on: the window renews it whenever it
+// shows it afresh and whenever the player takes another choice, and an answer to a video asked for
+// before that pays nothing and closes nothing. An answer after the window was only closed, or went
+// with its scene, pays what its video was for, once.
 class VideoOffer {
  public:
-  // Binds the answer to a video to the showing that asked for it.
+  // Binds the answer to a video to the showing that asked for it. It keeps the count of showings
+  // alive, so that a window destroyed meanwhile does not end its showing.
   class Ticket {
    public:
+    // Of no offer: never current.
+    Ticket() = default;
+
     // The showing that asked lasts.
-    bool IsCurrent() const {
-      const std::shared_ptr<std::uint64_t> showing = showing_.lock();
-      return showing && *showing == number_;
-    }
+    bool IsCurrent() const { return showing_ && *showing_ == number_; }
     // True once, and only while the showing lasts.
     bool Redeem() const {
       if (!IsCurrent()) return false;
-      ++*showing_.lock();
+      ++*showing_;
       return true;
     }
-    bool IsFrom(const VideoOffer& offer) const {
-      return !showing_.owner_before(offer.showing_) && !offer.showing_.owner_before(showing_);
-    }
+    bool IsFrom(const VideoOffer& offer) const { return showing_ == offer.showing_; }
 
    private:
     friend class VideoOffer;
-    Ticket(std::weak_ptr<std::uint64_t> showing, std::uint64_t number)
+    Ticket(std::shared_ptr<std::uint64_t> showing, std::uint64_t number)
         : showing_(std::move(showing)), number_(number) {}
 
-    std::weak_ptr<std::uint64_t> showing_;
+    std::shared_ptr<std::uint64_t> showing_;
     std::uint64_t number_ = 0;
   };
 
@@ -50,4 +52,15 @@ class VideoOffer {
 
  private:
   std::shared_ptr<std::uint64_t> showing_ = std::make_shared<std::uint64_t>();
+};
+
+// What the answer to a video watched to its end does, once, for the showing of the offer that
+// asked, unless the player has moved that offer on meanwhile.
+struct VideoReward {
+  // What the video is for, into the saved game or the service. It is paid also when the window
+  // that asked has closed or gone with its scene, so it may not capture the window; whatever
+  // screen is there then shows it.
+  Action pay;
+  // The window's own part, after that, only while the window lives: it may capture it.
+  Action react;
 };

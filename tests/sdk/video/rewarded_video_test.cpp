@@ -28,7 +28,7 @@ class RewardedVideoTest : public SdkTest {
 TEST_F(RewardedVideoTest, TheOverlayCoversTheWindowsUntilTheVideoStartsAndTheRewardFollows) {
   for (int round = 0; round < 2; ++round) {
     root.object().AddChild("other window");
-    WatchVideo(owner, offer, "fixed", Note("reward"));
+    WatchVideo(owner, offer, "fixed", {.pay = Note("reward")});
     EXPECT_TRUE(IsOverlayUp());
     EXPECT_EQ(root.object().Children().back()->name, "UIADSLoad");
     Wait(kAnswerTime);
@@ -41,15 +41,14 @@ TEST_F(RewardedVideoTest, TheOverlayCoversTheWindowsUntilTheVideoStartsAndTheRew
 
 TEST_F(RewardedVideoTest, AFailureToastsTheServicesReasonOrElseTheCallersText) {
   simulator::Set("video", "silent");
-  WatchVideo(owner, offer, "fixed", Note("reward"));
+  WatchVideo(owner, offer, "fixed", {.pay = Note("reward")});
   ListenerOf("IVideoAdListener").Call("onError", "reason");
   Frames();
   EXPECT_THAT(TakeHeard(), ElementsAre("reason", "closed"));
   EXPECT_FALSE(IsOverlayUp());
 
   WatchCoinVideo(
-      owner, offer, 1, "fixed", [&](const auto&, bool) { heard.push_back("paid"); },
-      Note("failed"));
+      owner, offer, 1, "fixed", [&](const auto&) { heard.push_back("paid"); }, {}, Note("failed"));
   ListenerOf("IVideoAdListener").Call("onError", "");
   Frames();
   EXPECT_THAT(TakeHeard(), ElementsAre("failed", "fixed", "closed"));
@@ -58,7 +57,7 @@ TEST_F(RewardedVideoTest, AFailureToastsTheServicesReasonOrElseTheCallersText) {
 
 TEST_F(RewardedVideoTest, TheOverlayGivesUpAfterThirtySecondsButALateAnswerStillCounts) {
   simulator::Set("video", "silent");
-  WatchVideo(owner, offer, "fixed", Note("reward"));
+  WatchVideo(owner, offer, "fixed", {.pay = Note("reward")});
   Wait(29.9f);
   EXPECT_TRUE(IsOverlayUp());
   Wait(0.2f);
@@ -71,7 +70,7 @@ TEST_F(RewardedVideoTest, TheOverlayGivesUpAfterThirtySecondsButALateAnswerStill
 // "VideoSucces" closes other windows, which a late failure has no business with.
 TEST_F(RewardedVideoTest, ALateFailureLeavesTheOverlayAndItsListenersAlone) {
   simulator::Set("video", "silent");
-  WatchVideo(owner, offer, "fixed", Note("reward"));
+  WatchVideo(owner, offer, "fixed", {.pay = Note("reward")});
   Wait(30.1f);
   EXPECT_THAT(TakeHeard(), ElementsAre("红包排队中，请稍后重新尝试。", "closed"));
   ListenerOf("IVideoAdListener").Call("onError", "reason");
@@ -82,7 +81,7 @@ TEST_F(RewardedVideoTest, ALateFailureLeavesTheOverlayAndItsListenersAlone) {
 
 TEST_F(RewardedVideoTest, AFailureRaisesVideoSuccesAlsoWhenTheFirstOverlayHasGone) {
   simulator::Set("video", "silent");
-  WatchVideo(owner, offer, "fixed", Note("reward"));
+  WatchVideo(owner, offer, "fixed", {.pay = Note("reward")});
   root.GetWindow<UIADSLoad>()->object().DestroyNow();
   ListenerOf("IVideoAdListener").Call("onError", "reason");
   Frames();
@@ -92,15 +91,17 @@ TEST_F(RewardedVideoTest, AFailureRaisesVideoSuccesAlsoWhenTheFirstOverlayHasGon
 
 TEST_F(RewardedVideoTest, ACoinVideoHandsOnWhatWasPaid) {
   int paid = -1;
-  WatchCoinVideo(owner, offer, 1, "fixed", [&](const auto& change, bool) { paid = change.number; });
+  WatchCoinVideo(owner, offer, 1, "fixed", [&](const auto& change) { paid = change.number; }, {});
   Wait(kVideoTime);
   EXPECT_EQ(paid, Ads().GetCoins());
 }
 
-TEST_F(RewardedVideoTest, AnswersThatOutliveTheSceneDoNoHarm) {
+// What the video is for is paid whatever became of the window that asked; the window's own part
+// only while it lives.
+TEST_F(RewardedVideoTest, AnswersThatOutliveTheScenePayButDoNotReact) {
   simulator::Set("video", "silent");
-  WatchVideo(owner, offer, "fixed", Note("reward"));
-  WatchCoinVideo(owner, offer, 1, "fixed", nullptr, Note("failed"));
+  WatchVideo(owner, offer, "fixed", {.pay = Note("paid"), .react = Note("reacted")});
+  WatchCoinVideo(owner, offer, 1, "fixed", nullptr, {}, Note("failed"));
   owner.DestroyNow();
   root.object().DestroyNow();
   Frames();
@@ -110,7 +111,7 @@ TEST_F(RewardedVideoTest, AnswersThatOutliveTheSceneDoNoHarm) {
   Frames();
   // The coin video was refused, since the first was owed its answer, and the error after the first
   // video's success belongs to no request.
-  EXPECT_THAT(heard, ElementsAre(kVideoNotReadyText));
+  EXPECT_THAT(heard, ElementsAre(kVideoNotReadyText, "paid"));
 }
 
 TEST_F(RewardedVideoTest, TheNativeAdvertTakesTheBannersPlaceAndGivesItBack) {
