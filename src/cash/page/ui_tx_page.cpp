@@ -181,8 +181,10 @@ void UITXPage::ClickAllTx() {
   const int coins = Service().GetCoins();
   const Verdict verdict = JudgeWholeBalance(coins, Service().GetMinTxAmount());
   if (verdict.step == Verdict::kToast) return Toast(verdict.toast);
-  WatchWithdrawalVideo(*this, offer_, [this, coins] {
-    WithdrawWholeBalance(*this, coins, [this](bool isPaid) { FinishWithdrawal(isPaid); });
+  // The service takes the balance that it holds when asked, which may have grown since the press.
+  WatchWithdrawalVideo(*this, offer_, [this] {
+    WithdrawWholeBalance(*this, Service().GetCoins(),
+                         [this](bool isPaid) { FinishWithdrawal(isPaid); });
   });
 }
 

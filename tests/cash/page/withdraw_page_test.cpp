@@ -156,7 +156,13 @@ TEST_F(WithdrawPageTest, ALateWithdrawalShowsOnTheMainScreenWhicheverWindowAsked
          Click("tier2");
        },
        50},
-      {"the whole balance", 3'100, [this] { Slowly("ClickAllTx"); }, 31},
+      // The service takes the balance of the moment it is asked, after the video.
+      {"the whole balance, grown during the video", 3'100,
+       [this] {
+         Slowly("ClickAllTx");
+         Service("coins", "5100");
+       },
+       51},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
