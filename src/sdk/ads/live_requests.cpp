@@ -88,14 +88,14 @@ void BVOGetHBManager::Refuse(Callback callback, const Args&... failure) {
 }
 
 void BVOGetHBManager::ShowVideoAd(ResultCallback callback) {
-  if (!video_.AskPlain(callback, RealTime())) {
+  if (!video_.AskPlain(callback, GameTime())) {
     return Refuse(std::move(callback), kVideoNotReadyText);
   }
   BvoHB::PlayVideoAd(kPlainVideoReward);
 }
 
 void BVOGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
-  if (!video_.AskCoins(callback, RealTime())) {
+  if (!video_.AskCoins(callback, GameTime())) {
     return Refuse(std::move(callback), std::nullopt, kVideoNotReadyText);
   }
   Log("是否到达最大视频次数{}", BoolText(IsBeyondMax()));
@@ -103,12 +103,12 @@ void BVOGetHBManager::ShowCoinVideoAd(int adType, CoinVideoCallback callback) {
 }
 
 void BVOGetHBManager::ShowMoneyVideoAd(MoneyCallback callback) {
-  if (!video_.AskMoney(callback, RealTime())) return Refuse(std::move(callback), std::nullopt);
+  if (!video_.AskMoney(callback, GameTime())) return Refuse(std::move(callback), std::nullopt);
   BvoHB::GetReward(kMoneyVideoReward, kAnywhere, "first");
 }
 
 void BVOGetHBManager::ShowFullScreenVideoAd() {
-  if (video_.IsOwed(RealTime())) return Log("全屏视频跳过: 一个奖励视频尚未回应");
+  if (video_.IsOwed(GameTime())) return Log("全屏视频跳过: 一个奖励视频尚未回应");
   BvoHB::ShowFullScreenVideoAd();
 }
 

@@ -28,7 +28,8 @@ class OwedVideo {
   // For the next request: a refused one drops it.
   void NextStart(Action onStart) { nextStart_ = std::move(onStart); }
 
-  // Is a video owed an answer at `now`, in seconds?
+  // Is a video owed an answer at `now`, in seconds of the game's time? A long frame counts as the
+  // overlay counts it, so a host suspended for minutes gives up nothing.
   bool IsOwed(double now) const {
     return !std::holds_alternative<std::monostate>(callback_) && now - askedAt_ < kGiveUpSeconds;
   }
