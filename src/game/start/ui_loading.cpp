@@ -14,7 +14,6 @@
 #include "engine/platform/store.h"
 #include "engine/widgets/button.h"
 #include "framework/settings/url_config.h"
-#include "game/quit_time_keeper.h"
 #include "game/start/app.h"
 #include "game/start/pages.h"
 #include "sdk/ads/ad_manager.h"
@@ -44,7 +43,6 @@ void UILoading::OnStart() {
   pos = SuccTex->Position();
   askText_ = SuccTex->Child(0).Need<Text>().text;
   loginFailNotice->SetActive(false);
-  QuitTimeKeeper::Instance().KeepStoredTime();
   App::Init();
   title->SetNativeSize();
   CheckRealName();
