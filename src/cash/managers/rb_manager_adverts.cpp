@@ -72,7 +72,10 @@ void RBManager::Announce(const char* key, std::optional<Answering> answering) {
   answering_ = before;
 }
 
-void RBManager::ForgetLastGain() { coinsChangeData.reset(); }
+void RBManager::ForgetLastGain() {
+  coinsChangeData.reset();
+  rbVideoTips.clear();
+}
 
 void RBManager::ShowRBVideo(std::string inAdType, const VideoOffer& offer, int adType,
                             bool isForce) {
