@@ -214,7 +214,8 @@ void MoneyReferee::End() {
 }
 
 void MoneyReferee::Look(const MoneySight& sight) {
-  const double played = std::max(0.0, sight.gameSeconds - std::exchange(lookedAt_, sight.gameSeconds));
+  const double played =
+      std::max(0.0, sight.gameSeconds - std::exchange(lookedAt_, sight.gameSeconds));
   if (!sight.isPlaying) {
     if (isInScene_) LeaveScene();
     return;
