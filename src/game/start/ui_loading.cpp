@@ -125,7 +125,8 @@ void UILoading::ClickYinsiZhengce() { ShowPage(URLConfig::I().userPrivacy); }
 // Long enough to read where the page is.
 void UILoading::ShowPage(const std::string& address) {
   constexpr float kStandTime = 5;
-  if (const std::optional<std::string> told = OpenPage(address)) Notify(*told, kStandTime);
+  OpenPage(address,
+           WhileAlive(*this, [this](const std::string& told) { Notify(told, kStandTime); }));
 }
 
 void UILoading::StartLoading() {
