@@ -68,8 +68,6 @@ void GameManager::OnCreate() {
   Global<Handle<GameManager>>() = *this;
   Install(*this);
   if (useGameSave) GameSave::Load();
-  // The time that this run has spent on the loading screen was played, not away.
-  QuitTimeKeeper::Instance().SaveQuitTime();
 
   UIManager& windows = UIManager::Instance();
   windows.OpenWindow<UIGameMain>()->Init();
@@ -90,8 +88,11 @@ void GameManager::OnStart() {
   RPAdManagerWrapper::Instance().RequestPermissions();
 }
 
-// The save notes the quit time too.
-void GameManager::OnDisable() { GameSave::Save(); }
+// The save notes the quit time, which then stands until the next main screen pays from it.
+void GameManager::OnDisable() {
+  GameSave::Save();
+  QuitTimeKeeper::Instance().Stop();
+}
 
 void GameManager::ReadGameConfig() {
   const std::string text = RPAdManagerWrapper::Instance().GetGameConfig();

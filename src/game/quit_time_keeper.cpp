@@ -1,18 +1,7 @@
 #include "game/quit_time_keeper.h"
 
-#include <algorithm>
-
 #include "engine/core/time.h"
 #include "engine/platform/clock.h"
-
-void QuitTimeKeeper::KeepStoredTime() {
-  if (isKeeping_) return;
-  const std::optional<GameSave::SaveData> stored = GameSave::ReadStored();
-  if (!stored) return;
-  if (const std::optional<LocalTime> left = LocalTime::Parse(stored->signTime)) {
-    Keep(std::max(wallclock::Now().SecondsSince(*left), 0.0));
-  }
-}
 
 void QuitTimeKeeper::Keep(double unpaid) {
   unpaidSeconds = unpaid;

@@ -1,6 +1,7 @@
-// Keeps the saved quit time current while the game runs, so that the offline earnings of the next
-// start pay only for time when it was not running, however this run ends: by quitting, by a kill
-// with or without a loss of focus first, or by a return to the loading screen.
+// Keeps the saved quit time current while the pond earns, on the main screen, so that the offline
+// earnings of the next main screen pay for all the time when it did not, however it ended: by
+// quitting, by a kill with or without a loss of focus first, or by a return to the loading screen,
+// where a slow sign-in is time away too.
 #pragma once
 
 #include "framework/saves/game_save.h"
@@ -12,12 +13,11 @@ class QuitTimeKeeper : public DorvUtils::PersistentSingleton<QuitTimeKeeper> {
   // so that the next start offers it again, once.
   double unpaidSeconds = 0;
 
-  // At the start of the program: a stored quit time is kept from here on, so that the loading
-  // screen, and a slow sign-in on it, count as time played. Without one, nothing is kept until the
-  // first main screen has looked for offline earnings.
-  void KeepStoredTime();
-  // From now on, with this much time away unpaid.
+  // From now on, with this much time away unpaid: once the main screen has looked for offline
+  // earnings.
   void Keep(double unpaid);
+  // When the main screen ends, after its last save: the quit time stays as that save noted it.
+  void Stop() { isKeeping_ = false; }
 
   // Writes the quit time as of now, and nothing else, into the live record and the stored one.
   void SaveQuitTime();

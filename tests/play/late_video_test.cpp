@@ -107,6 +107,8 @@ struct LateOffer {
   bool isFalseMode = false;
   // Its window acts on the answer only while it is open: a withdrawal is no reward.
   bool isHeardOnlyWhileOpen = false;
+  // Opened by the game, never by the player: opened again while its video is owed, it keeps it.
+  bool isOpenedByTheGame = false;
 };
 
 TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
@@ -146,7 +148,7 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
       {"UIRBPassLvRedBag",
        [] { Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB); },
        [] { Get<UIRBPassLvRedBag>().ClickOpen(); }, tap("UIRBPassLvRedBag/btnClose"), nullptr,
-       announced, 1, true},
+       announced, 1, true, false, false, true},
       {"UIFRBPassLv", [] { Get<UIFRBPassLv>().Open(); }, tap("UIFRBPassLv/btnAd"), nullptr,
        tap("UIFRBPassLv/btnClose"), announced, 1, false, true},
       {"UIRBWithdrawCash", [] { Get<UIRBWithdrawCash>().Open(); },
@@ -190,10 +192,11 @@ TEST_F(LateVideoTest, EveryVideoOfferPaysOnlyTheShowingThatAskedAndOnlyOnce) {
         Wait(1);
       }
       Wait(kLateAnswer);
-      const bool pays =
-          (meanwhile == Meanwhile::kCloses && !offer.isHeardOnlyWhileOpen) || offer.isPaidByService;
+      const bool isKept = meanwhile == Meanwhile::kReopens && offer.isOpenedByTheGame;
+      const bool pays = (meanwhile == Meanwhile::kCloses && !offer.isHeardOnlyWhileOpen) ||
+                        offer.isPaidByService || isKept;
       EXPECT_EQ(offer.videoPaid() - before, pays ? offer.reward : 0);
-      EXPECT_EQ(IsOpen(offer.window), meanwhile == Meanwhile::kReopens);
+      EXPECT_EQ(IsOpen(offer.window), meanwhile == Meanwhile::kReopens && !isKept);
       Quit();
     }
   }
@@ -267,6 +270,49 @@ TEST_F(LateVideoTest, AWithdrawalAskedForBeforeAReloginIsNotMade) {
     Tap("OnSingin");
     Wait(kLateAnswer);
     EXPECT_EQ(CallCount("wxtx"), 0);
+    Quit();
+  }
+}
+
+// The two offers that a purchase opens again by itself, each opened again while the video asked
+// in it is still owed its answer. In the false mode that answer is the offer's only payment, a red
+// packet. Before, the purchase showed the offer afresh, and the answer paid nothing.
+TEST_F(LateVideoTest, AnOfferThatAPurchaseOpensAgainKeepsTheVideoOwedToIt) {
+  struct Case {
+    std::string window;
+    const char* ibu;
+    // From the purchase that opens the offer to its video, and then away from it.
+    std::function<void()> ask, leave;
+  };
+  const Case cases[] = {
+      // It asks by itself, and goes.
+      {"UIFRBIntelligentForecast", "true", [] {}, [] {}},
+      {"UIRBPassLvRedBag", "false", [this] { Click("UIRBPassLvRedBag/openBtn", 0); },
+       [this] { Click("UIRBPassLvRedBag/btnClose"); }},
+  };
+  save.coins = 100000;
+  for (const Case& offer : cases) {
+    SCOPED_TRACE(offer.window);
+    Service("tof", "-1");
+    Service("ibu", offer.ibu);
+    // Every purchase opens an offer.
+    Service("gameConfig", R"({"param1":"1","param2":"1","param3":"3","param4":"5"})");
+    StartWithSave();
+    Service("latency", kSlowService);
+    Click("buy", 1.5);
+    ASSERT_TRUE(IsOpen(offer.window));
+    offer.ask();
+    Wait(1);
+    Service("latency", "0.05");
+    Wait(kOverlayGivesUp);
+    offer.leave();
+    ForgetCalls();
+    Click("buy", 1.5);
+    ASSERT_TRUE(IsOpen(offer.window));
+    Wait(kLateAnswer);
+    EXPECT_EQ(CallCount("getRedPacketReward"), 1);
+    EXPECT_TRUE(IsOpen("UIRBGainRedBag"));
+    EXPECT_FALSE(IsOpen(offer.window));
     Quit();
   }
 }

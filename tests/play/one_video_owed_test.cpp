@@ -8,6 +8,8 @@
 #include "cash/offers/red_bag_offers.h"
 #include "cash/page/ui_ads_tips.h"
 #include "cash/page/ui_tx_page.h"
+#include "game/main_screen/speed_up.h"
+#include "game/main_screen/ui_game_main.h"
 #include "game/popups/ui_unlock.h"
 #include "game/popups/video_offers.h"
 #include "sdk/ads/owed_video.h"
@@ -209,25 +211,51 @@ TEST_F(OneVideoOwedTest, AnAnswerIsJudgedInTheModeOfItsOwnRequest) {
   }
 }
 
-// A coin video that the phone slept through is given up, and a plain video is asked for after
-// it; then the first answers. The answer belongs to no request, but the service has paid it.
+// A long frame, as when the host was suspended, is a third of a second of the game's time: the
+// coin offer's video asked before it is still owed, so the ×2 asked after it is refused, and the
+// answer pays the coins. Before, the give-up counted the frame whole and the answer started ×2.
+TEST_F(OneVideoOwedTest, ALongFrameGivesUpNoVideo) {
+  save.coins = 10;
+  StartAfresh();
+  Tap("addCoinBtn");
+  Wait(1);
+  const double offered = Get<UIAddCoin>().coinNum;
+  ASSERT_GT(offered, 0);
+  Service("latency", "40");
+  Tap("UIAddCoin/ClickGetBtn");
+  Wait(kOverlayGivesUp);
+  LongFrame(DorvNative::Ads::OwedVideo::kGiveUpSeconds + 1);
+  Tap("UIAddCoin/ClickCloseBtn");
+  Wait(1);
+  Tap("speedItem/speedUp");
+  Frames(2);
+  EXPECT_THAT(Told(), Contains(kVideoNotReadyText));
+  Service("latency", "0.05");
+  Wait(30);
+  EXPECT_EQ(Stored().coins, 10 + offered);
+  EXPECT_FALSE(Get<UIGameMain>().speedItem->isSpeedUp);
+}
+
+// A coin video that the service has not answered in five minutes of play is given up, and a
+// plain video is asked for after it; then the first answers. The answer belongs to no request,
+// but the service has paid it.
 TEST_F(OneVideoOwedTest, ACoinVideoAnsweredAfterItWasGivenUpStillShowsItsCoins) {
   Service("coins", "10000");
   StartAfresh();
   Open("UIRBGainRedBag");
   Wait(kRevealTime);
-  Service("latency", "40");
+  // It starts twenty seconds after the give-up.
+  Service("latency", "320");
   Get<UIRBGainRedBag>().BtnAd();
   Wait(kOverlayGivesUp);
   Tap("UIRBGainRedBag/btnGain");
-  Wait(kFlightTime);
-  LongFrame(DorvNative::Ads::OwedVideo::kGiveUpSeconds + 1);
+  Wait(DorvNative::Ads::OwedVideo::kGiveUpSeconds - kOverlayGivesUp + 1);
   Service("latency", "0.05");
   Get<UIAddCoin>().Init(550);
   Get<UIAddCoin>().ClickGetBtn();
   Frames(2);
   EXPECT_THAT(Told(), Not(Contains(kVideoNotReadyText))) << "the first video was given up";
-  Wait(20);
+  Wait(30);
   ASSERT_GT(simulator::ReadLedger().coins.balance, 10000) << "the first video was paid";
   // Its red packets come by their own road, to the gain window.
   Tap("UIRBGainRedBag/btnGain");

@@ -240,8 +240,8 @@ class RBManager {
 
   void OnReloginCallback(const std::string& errMsg);
   void OnLoginExitCallback();
-  // After a video that pays no coins, or the gain window would show the previous video's again.
-  // It is forgotten whole, as on a fresh start.
+  // After a video that pays no coins, or the gain window would show the previous video's coins
+  // and tip again. It is forgotten whole, as on a fresh start.
   void ForgetLastGain();
   int ChooseAdType(int requested) const;
   // Raises `key` on the cash bus as that answer, or as one to no video.

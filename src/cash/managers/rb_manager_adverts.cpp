@@ -83,7 +83,10 @@ RBManager::VideoAnswer RBManager::Answered() const {
 
 bool RBManager::VideoAsked::PaysRedPacket() const { return RBSDKWrapper::PaysRedPacket(adType); }
 
-void RBManager::ForgetLastGain() { coinsChangeData.reset(); }
+void RBManager::ForgetLastGain() {
+  coinsChangeData.reset();
+  rbVideoTips.clear();
+}
 
 void RBManager::ShowRBVideo(std::string inAdType, const VideoOffer& offer, int adType,
                             bool isForce) {

@@ -102,8 +102,10 @@ void RBManager::ShareMoments() { Service().Share(URLConfig::I().shareURL, kShare
 void RBManager::RequestPermissions() { Service().RequestPermissions(); }
 void RBManager::RequestCalendarPermission() { Service().RequestCalendarPermission(); }
 
+// The gain window's tip is the one of the reward that it shows, not of the last video.
 void RBManager::AppInstallRewardCallback(const CoinsChangeData& data) {
   coinsChangeData = data;
+  rbVideoTips = data.tips;
   mAdType_ = RBAdType::InstallApp;
   Announce(RBEvents::ADRBSucc);
 }

@@ -12,7 +12,7 @@
 void RedBagOffer::PopInWith(const std::string& sound) {
   PlayCashSound(sound);
   goPSClickCircleBtn->SetActive(false);
-  offer_.Renew();
+  offer_.ShowAgain();
   PopIn();
 }
 

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 2> videoArr{RBAdType::RedBag_Open, RBAdTy
 
 void UIFRBIntelligentForecast::Open(const std::string& fullScreenAdType) {
   mIsFullScreenAd_passLv = fullScreenAdType == RBAdType::FullScreenVideo_PassLv;
-  offer_.Renew();
+  offer_.ShowAgain();
   PopIn();
   RefreshDesc(fullScreenAdType);
   StopRoutines();

@@ -6,24 +6,20 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <utility>
-
-#if defined(__unix__)
-#include <unistd.h>
-#endif
 
 #include "engine/audio/audio.h"
 #include "engine/core/error.h"
 #include "engine/core/resources.h"
 #include "engine/draw/text/typeface.h"
+#include "engine/host/address_opener.h"
 #include "engine/host/hand_cursor.h"
 #include "engine/host/window_events.h"
 #include "engine/platform/device.h"
 #include "engine/platform/store.h"
-#include "engine/platform/strings.h"
 
 namespace {
 
@@ -58,36 +54,22 @@ void NeedDataDir(const std::string& folder) {
   }
 }
 
-// There SDL hands addresses to xdg-open, and cannot tell when the desktop has none: it answers
-// before xdg-open has even been looked for.
-bool HasAddressOpener() {
-#if defined(__unix__) && !defined(__ANDROID__)
-  const char* path = std::getenv("PATH");
-  for (const std::string& folder : Split(path ? path : "", ":")) {
-    if (!folder.empty() &&
-        access((std::filesystem::path(folder) / "xdg-open").c_str(), X_OK) == 0) {
-      return true;
-    }
-  }
-  return false;
-#else
-  return true;
-#endif
-}
-
 void LendDesktop(Device& device) {
   device.onCopy = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
-  device.onOpenAddress = [](const std::string& address) {
-    if (!HasAddressOpener()) {
-      ReportWarning(fmt::format("cannot open {}: this desktop has no xdg-open", address));
-      return false;
-    }
-    if (SDL_OpenURL(address.c_str()) != 0) {
-      ReportWarning(fmt::format("cannot open {}: {}", address, SDL_GetError()));
-      return false;
-    }
-    return true;
+#if defined(__unix__) && !defined(__ANDROID__)
+  // SDL's own opener cannot tell when xdg-open has failed: it answers before it has even started.
+  auto opener = std::make_shared<AddressOpener>();
+  Application::Current().BeforeEachFrame([opener] { opener->Poll(); });
+  device.onOpenAddress = [opener](const std::string& address, Action onFailure) {
+    return opener->Open(address, std::move(onFailure));
   };
+#else
+  device.onOpenAddress = [](const std::string& address, const Action&) {
+    if (SDL_OpenURL(address.c_str()) == 0) return true;
+    ReportWarning(fmt::format("cannot open {}: {}", address, SDL_GetError()));
+    return false;
+  };
+#endif
 }
 
 }  // namespace

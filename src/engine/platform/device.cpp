@@ -18,7 +18,7 @@ void Device::CopyToClipboard(std::string text) {
   if (onCopy) onCopy(clipboard);
 }
 
-bool Device::OpenAddress(std::string_view address) {
+bool Device::OpenAddress(std::string_view address, Action onFailure) {
   if (address.empty()) return false;
   std::optional<std::string> opened;
   if (IsWebAddress(address)) {
@@ -32,5 +32,5 @@ bool Device::OpenAddress(std::string_view address) {
     return false;
   }
   openedAddress = std::move(*opened);
-  return !onOpenAddress || onOpenAddress(openedAddress);
+  return !onOpenAddress || onOpenAddress(openedAddress, std::move(onFailure));
 }

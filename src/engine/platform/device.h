@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/platform/haptics.h"
 
@@ -29,15 +30,18 @@ struct Device {
   void CopyToClipboard(std::string text);
   // Opens an http or https address, or a page that ships with the game, named by its path under
   // the assets folder ("pages/privacy.html"). Refuses anything else; an empty address quietly.
-  // False when it was refused, or when the host has nothing to open it with.
-  bool OpenAddress(std::string_view address);
+  // False when it was refused, or when the host has nothing to open it with. When the host's
+  // opener fails afterwards, as one with no browser to hand the address to does, `onFailure` runs
+  // at the start of a later frame.
+  bool OpenAddress(std::string_view address, Action onFailure = nullptr);
 
   // The last of each. A page of the game's own is opened by its "file://" address.
   std::string clipboard, openedAddress;
 
-  // The host's hands. Empty without a host. The opener answers whether the address was opened.
+  // The host's hands. Empty without a host. The opener answers whether it could start, and runs
+  // the action when it fails after that.
   std::function<void(const std::string&)> onCopy;
-  std::function<bool(const std::string&)> onOpenAddress;
+  std::function<bool(const std::string&, Action)> onOpenAddress;
 };
 
 inline Vec2 ScreenSize() { return Device::Current().screen; }

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
@@ -25,11 +28,22 @@ constexpr double kLargestExactWhole = 0x1p53;
 
 // JSON has no infinity, and the nearest number keeps more of a value than null would.
 template <class Real>
-std::string RealText(Real value) {
-  if (std::isnan(value)) return "null";
+void AppendReal(std::string& text, Real value) {
+  if (std::isnan(value)) {
+    text += "null";
+    return;
+  }
   constexpr Real kLargest = std::numeric_limits<Real>::max();
-  const std::string text = fmt::format("{}", std::clamp(value, -kLargest, kLargest));
-  return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
+  const size_t start = text.size();
+  fmt::format_to(std::back_inserter(text), "{}", std::clamp(value, -kLargest, kLargest));
+  if (text.find_first_of(".e", start) == std::string::npos) text += ".0";
+}
+
+// Printable ASCII but for the two that JSON escapes: written as it stands.
+bool IsPlain(std::string_view text) {
+  return std::ranges::all_of(text, [](char letter) {
+    return letter >= ' ' && letter < '\x7f' && letter != '"' && letter != '\\';
+  });
 }
 
 const Tree& TreeOf(const Node& node) { return *static_cast<const Tree*>(node.value); }
@@ -67,19 +81,52 @@ bool NestsWithin(const Tree& tree, int levels) {
 
 }  // namespace
 
+void Writer::Separate() {
+  if (!text_.empty() && text_.back() != '{' && text_.back() != '[' && text_.back() != ':') {
+    text_ += ',';
+  }
+}
+
 void Writer::Append(std::string_view token) {
-  if (!text.empty() && text.back() != '{' && text.back() != '[' && text.back() != ':') text += ',';
-  text += token;
+  Separate();
+  text_ += token;
 }
 
 void Writer::Open(char bracket) { Append({&bracket, 1}); }
-void Writer::Key(std::string_view name) { Append(fmt::format("\"{}\":", name)); }
+
+void Writer::Key(std::string_view name) {
+  Separate();
+  text_ += '"';
+  text_ += name;
+  text_ += "\":";
+}
+
 void Writer::Null() { Append("null"); }
 void Writer::Put(bool value) { Append(value ? "true" : "false"); }
-void Writer::Put(std::int64_t value) { Append(std::to_string(value)); }
-void Writer::Put(float value) { Append(RealText(value)); }
-void Writer::Put(double value) { Append(RealText(value)); }
-void Writer::Put(const std::string& value) { Append(Quote(value)); }
+
+void Writer::Put(std::int64_t value) {
+  std::array<char, std::numeric_limits<std::int64_t>::digits10 + 3> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  Append({digits.data(), end});
+}
+
+void Writer::Put(float value) {
+  Separate();
+  AppendReal(text_, value);
+}
+
+void Writer::Put(double value) {
+  Separate();
+  AppendReal(text_, value);
+}
+
+void Writer::Put(const std::string& value) {
+  if (!IsPlain(value)) return Append(Quote(value));
+  Separate();
+  text_ += '"';
+  text_ += value;
+  text_ += '"';
+}
 
 bool Node::IsNull() const { return TreeOf(*this).is_null(); }
 

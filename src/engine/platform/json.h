@@ -11,12 +11,20 @@
 
 namespace json {
 
+// Writes over `text`, reusing its room, so that a record written again and again into the same
+// text takes nothing from the heap as long as its texts need no escape and it does not outgrow it.
+template <Record T>
+void WriteInto(std::string& text, const T& record) {
+  detail::Writer writer(text);
+  detail::WriteField(writer, record);
+}
+
 // One compact object. Doubles read back exactly; an empty optional is written as null.
 template <Record T>
 std::string Write(const T& record) {
-  detail::Writer writer;
-  detail::WriteField(writer, record);
-  return std::move(writer.text);
+  std::string text;
+  WriteInto(text, record);
+  return text;
 }
 
 // A missing or null member keeps its default (but null empties an optional), an unknown one is

@@ -14,10 +14,14 @@
 
 namespace json::detail {
 
+// Writes over the text that it is given, in the room that the text already has: a record whose
+// texts need no escape takes nothing from the heap once the room is large enough.
 class Writer {
  public:
+  explicit Writer(std::string& text) : text_(text) { text_.clear(); }
+
   void Open(char bracket);
-  void Close(char bracket) { text += bracket; }
+  void Close(char bracket) { text_ += bracket; }
   void Key(std::string_view name);
   void Null();
   void Put(bool value);
@@ -26,10 +30,12 @@ class Writer {
   void Put(double value);
   void Put(const std::string& value);
 
-  std::string text;
-
  private:
+  // The comma before a value that follows another.
+  void Separate();
   void Append(std::string_view token);
+
+  std::string& text_;
 };
 
 // A view of one parsed value. Taking it as what it is not raises an error, which Parse catches.

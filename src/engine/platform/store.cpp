@@ -39,9 +39,10 @@ void Assign(StoreFile::Value& held, std::string_view value) {
 void Assign(StoreFile::Value& held, auto number) { held = number; }
 
 std::string AsJson(const StoreFile::Value& value) {
-  json::detail::Writer writer;
+  std::string text;
+  json::detail::Writer writer(text);
   std::visit([&](const auto& held) { json::detail::WriteField(writer, held); }, value);
-  return writer.text;
+  return text;
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "framework/saves/game_save.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/error.h"
@@ -14,6 +12,13 @@
 namespace {
 
 constexpr const char* kLogicalKey = "game";
+// Room for the longest quit time, so that noting one takes nothing new.
+constexpr size_t kLongestDate = std::string_view("2026/12/31 23:59:59").size();
+
+void AssignDate(std::string& field, std::string_view date) {
+  field.reserve(kLongestDate);
+  field = date;
+}
 
 }  // namespace
 
@@ -24,39 +29,27 @@ const std::string& GameSave::Key() {
 
 void GameSave::Save() {
   BeforeEachSave()(Data());
-  Instance().Write(json::Write(Data()), Data().signTime);
+  GameSave& self = Instance();
+  self.stored_ = Data();
+  self.Write();
 }
 
-void GameSave::Write(std::string text, std::string_view signTime) {
-  constexpr std::string_view kField = "\"signTime\":";
-  // Every quote inside a text is escaped, so this can only be the field itself.
-  const std::string value = json::Quote(signTime);
-  const size_t field = text.find(fmt::format("{}{}", kField, value));
-  signTimeAt_ = field == std::string::npos ? field : field + kField.size() + 1;
-  signTimeLength_ = value.size() - 2;
-  Store::Game().SetString(Key(), text);
-  storedText_ = std::move(text);
-  // Room for the longest date, so that writing the quit time into it takes nothing new.
-  storedText_.reserve(storedText_.size() + std::string_view("2026/12/31 23:59:59").size());
+void GameSave::Write() {
+  json::WriteInto(storedText_, *stored_);
+  Store::Game().SetString(Key(), storedText_);
+  storedText_.reserve(storedText_.size() + kLongestDate);
 }
 
 void GameSave::SaveSignTime(std::string_view signTime) {
   GameSave& self = Instance();
-  // A date needs no escape; anything else takes the long way.
-  const bool isPlain = std::ranges::all_of(
-      signTime, [](char letter) { return letter >= ' ' && letter != '"' && letter != '\\'; });
-  if (isPlain && self.signTimeAt_ != std::string::npos &&
-      Store::Game().Holds(Key(), self.storedText_)) {
-    self.storedText_.replace(self.signTimeAt_, self.signTimeLength_, signTime);
-    self.signTimeLength_ = signTime.size();
-    Data().signTime = signTime;
-    Store::Game().SetString(Key(), self.storedText_);
-    return;
+  // Someone else has written the record since this run did, or this run has not yet.
+  if (!self.stored_ || !Store::Game().Holds(Key(), self.storedText_)) {
+    self.stored_ = ReadStored();
+    if (!self.stored_) return;
   }
-  std::optional<SaveData> stored = ReadStored();
-  if (!stored) return;
-  Data().signTime = stored->signTime = signTime;
-  self.Write(json::Write(*stored), signTime);
+  AssignDate(Data().signTime, signTime);
+  AssignDate(self.stored_->signTime, signTime);
+  self.Write();
 }
 
 std::optional<GameSave::SaveData> GameSave::ReadStored() {

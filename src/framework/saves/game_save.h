@@ -88,14 +88,14 @@ class GameSave : public DorvUtils::Singleton<GameSave> {
 
  private:
   static const std::string& Key();
-  // Stores the text and keeps it, with the place of the quit time's value in it.
-  void Write(std::string text, std::string_view signTime);
+  // Stores `stored_`, written into the room of the text stored before.
+  void Write();
 
   SaveData data_;
   Event<SaveData&> beforeSave_;
-  // The text that this run stored last, and where in it the quit time stands between its quotes.
+  // The record as this run stored it last, and its text.
+  std::optional<SaveData> stored_;
   std::string storedText_;
-  size_t signTimeAt_ = std::string::npos, signTimeLength_ = 0;
   bool lostOldGame_ = false;
   bool hasLoaded_ = false;
 };

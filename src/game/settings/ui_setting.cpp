@@ -81,9 +81,8 @@ void UISetting::ClickYinsizhengceBtn() { ShowPage(URLConfig::I().userPrivacy); }
 void UISetting::ClickyonghuxieyiBtn() { ShowPage(URLConfig::I().userAgreement); }
 
 void UISetting::ShowPage(const std::string& address) {
-  if (const std::optional<std::string> told = OpenPage(address)) {
-    GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, *told);
-  }
+  OpenPage(address,
+           [](const std::string& told) { GlobalEvent::Dispatcher(GlobalEvents::NoticeTip, told); });
 }
 
 void UISetting::ClickTestBtn() {

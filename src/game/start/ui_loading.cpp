@@ -14,7 +14,6 @@
 #include "engine/platform/store.h"
 #include "engine/widgets/button.h"
 #include "framework/settings/url_config.h"
-#include "game/quit_time_keeper.h"
 #include "game/start/app.h"
 #include "game/start/pages.h"
 #include "sdk/ads/ad_manager.h"
@@ -44,7 +43,6 @@ void UILoading::OnStart() {
   pos = SuccTex->Position();
   askText_ = SuccTex->Child(0).Need<Text>().text;
   loginFailNotice->SetActive(false);
-  QuitTimeKeeper::Instance().KeepStoredTime();
   App::Init();
   title->SetNativeSize();
   CheckRealName();
@@ -127,7 +125,8 @@ void UILoading::ClickYinsiZhengce() { ShowPage(URLConfig::I().userPrivacy); }
 // Long enough to read where the page is.
 void UILoading::ShowPage(const std::string& address) {
   constexpr float kStandTime = 5;
-  if (const std::optional<std::string> told = OpenPage(address)) Notify(*told, kStandTime);
+  OpenPage(address,
+           WhileAlive(*this, [this](const std::string& told) { Notify(told, kStandTime); }));
 }
 
 void UILoading::StartLoading() {

@@ -81,7 +81,9 @@ bool BVOGetHBManager::CheckAntiAddiction(int& hasPlayTimeHour) {
 
 // --- Adverts
 
-double BVOGetHBManager::OwedNow() { return RealTime(); }
+// The game's own time, capped per frame as the overlay counts it, so that a host suspended for
+// minutes gives up nothing.
+double BVOGetHBManager::OwedNow() { return GameTime(); }
 
 template <class Callback, class... Args>
 void BVOGetHBManager::Refuse(std::string_view why, Callback callback, const Args&... failure) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/handle.h"
@@ -12,7 +13,8 @@
 // destroyed with its scene. Only the player moves an offer on: the window renews it whenever it
 // shows it afresh and whenever the player takes another choice, and an answer to a video asked for
 // before that pays nothing and closes nothing. An answer after the window was only closed, or went
-// with its scene, pays what its video was for, once.
+// with its scene, pays what its video was for, once, and so does one after
+// the game opened the window again by itself.
 class VideoOffer {
  public:
   // Binds the answer to a video to the showing that asked for it. It keeps the count of showings
@@ -48,10 +50,20 @@ class VideoOffer {
 
   // Ends the showing: answers to the videos asked for so far pay nothing.
   void Renew() { ++*showing_; }
-  Ticket Ask() const { return {showing_, *showing_}; }
+  // For a window that the game shows again by itself, not the player: a video asked for in this
+  // showing and not yet paid keeps its ticket, since only the player moves an offer on.
+  void ShowAgain() {
+    if (asked_ != *showing_) Renew();
+  }
+  Ticket Ask() const {
+    asked_ = *showing_;
+    return {showing_, *showing_};
+  }
 
  private:
   std::shared_ptr<std::uint64_t> showing_ = std::make_shared<std::uint64_t>();
+  // The showing in which a video was last asked for. A payment or a renewal moves the showing on.
+  mutable std::optional<std::uint64_t> asked_;
 };
 
 // What the answer to a video watched to its end does, once, for the showing of the offer that

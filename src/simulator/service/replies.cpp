@@ -119,7 +119,8 @@ std::string CoinChange(const Ledger& ledger, const Rules& rules, Cause cause, Ga
       .totalAmount = ledger.coins.Fen(),
       .tomorrow = gain.tomorrow,
       .tomorrowTotal = ledger.tomorrowCoins,
-      .tips = cause == Cause::kVideo ? Encouragement(ledger, rules) : "",
+      .tips =
+          cause == Cause::kVideo || cause == Cause::kInstall ? Encouragement(ledger, rules) : "",
   });
   if (gain.redPackets == 0) return fmt::format(R"({{"coinsReward":{}}})", coinPart);
   return fmt::format(R"({{"redReward":{},"coinsReward":{}}})",

@@ -100,6 +100,18 @@ TEST_F(OfferTest, AGainThatArrivesDuringThePopOutBringsTheWindowBack) {
   EXPECT_THAT(Texts("UIRBGainRedBag"), Contains("+77"));
 }
 
+// An app's install reward after a video: its gain window's tip counts the 1,000 that it shows.
+// Before, it kept the tip of the video, worked out from the balance before them.
+TEST_F(OfferTest, TheTipOfAnInstallRewardCountsIt) {
+  Enter();
+  TakeOffer();
+  Click("UIRBGainRedBag/btnGain", kFlightTime);
+  Service("coins", "1000");
+  Show("UIRBGameRecommended");
+  Click("OnLoadClick", kRevealTime + kRevealTime);
+  EXPECT_THAT(Texts("UIRBGainRedBag"), IsSupersetOf({"+1000", "再赚0.1元即可提现0.3元"}));
+}
+
 TEST_F(OfferTest, ReachingATierInvitesToAWithdrawalOnlyOnce) {
   save.isFirstWithdrawTip = false;
   Service("coins", "2900");

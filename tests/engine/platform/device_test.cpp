@@ -9,7 +9,7 @@ using DeviceTest = EngineTest;
 // An address is opened only when the host says that it was: it may have nothing to open it with.
 TEST_F(DeviceTest, OnlyWebAddressesReachTheHostAndItsAnswerIsPassedOn) {
   std::vector<std::string> opened;
-  Device::Current().onOpenAddress = [&](const std::string& address) {
+  Device::Current().onOpenAddress = [&](const std::string& address, const Action&) {
     opened.push_back(address);
     return address != "http://refused";
   };
@@ -25,7 +25,7 @@ TEST_F(DeviceTest, OnlyWebAddressesReachTheHostAndItsAnswerIsPassedOn) {
 
 TEST_F(DeviceTest, APageThatShipsWithTheGameOpensFromTheAssets) {
   std::vector<std::string> opened;
-  Device::Current().onOpenAddress = [&](const std::string& address) {
+  Device::Current().onOpenAddress = [&](const std::string& address, const Action&) {
     opened.push_back(address);
     return true;
   };

@@ -44,10 +44,12 @@ TEST_F(PopupsTest, OfflineEarningsCanOnlyBeCollectedAndOnlyOnce) {
   EXPECT_THAT(Texts("UIOffline"), AllOf(Contains(HasSubstr("2小时30分钟")), Contains("+45K")));
   EXPECT_THAT(TouchableControls(),
               Each(Field(&Object::name, AnyOf("ClickGetBtn", "ClickDoubleGetBtn", "native"))));
-  EXPECT_EQ(Gain("ClickDoubleGetBtn"), 90000);
+  // And the two seconds of the loading screen, at 10 a second.
+  const double gain = Gain("ClickDoubleGetBtn");
+  EXPECT_NEAR(gain, 90000, 30);
   TryTap("ClickDoubleGetBtn");
   TryTap("ClickGetBtn");
-  EXPECT_EQ(Stored().coins, save.coins + 90000);
+  EXPECT_EQ(Stored().coins, save.coins + gain);
 
   Quit();
   Resume();
@@ -55,14 +57,14 @@ TEST_F(PopupsTest, OfflineEarningsCanOnlyBeCollectedAndOnlyOnce) {
 }
 
 // However the game ends, the next start pays for the time away and never for time played; what an
-// open window offered and did not pay is offered again, once. A return to the loading screen is no
-// time away.
+// open window offered and did not pay is offered again, once. The pond earns only on the main
+// screen, so the loading screen, and a slow sign-in on it, are time away too.
 TEST_F(PopupsTest, OfflineEarningsPayOnlyTheTimeAwayHoweverTheGameEnds) {
   struct Ending {
     const char* name;
     std::function<void()> leave, comeBack;
     // After two and a half hours offered, two minutes played and an hour away; then after ten
-    // minutes played and ten away.
+    // minutes played and ten away. Ten minutes on the sign-in screen come on top of each.
     double hoursAgain;
     const char *offeredAgain, *offeredLater;
   };
@@ -87,7 +89,7 @@ TEST_F(PopupsTest, OfflineEarningsPayOnlyTheTimeAwayHoweverTheGameEnds) {
          Kill();
        },
        resume, 3.5, "3小时30分钟", "0小时10分钟"},
-      {"relogin", relogin, signIn, 2.5, "2小时30分钟", "0小时0分钟"},
+      {"relogin", relogin, signIn, 3.5, "3小时30分钟", "0小时10分钟"},
       {"quit while asked to sign in again, and a slow sign-in after the start",
        [&] {
          relogin();
@@ -98,7 +100,7 @@ TEST_F(PopupsTest, OfflineEarningsPayOnlyTheTimeAwayHoweverTheGameEnds) {
          Wait(600);
          signIn();
        },
-       3.5, "3小时30分钟", "0小时10分钟"},
+       3.5 + 1.0 / 6, "3小时40分钟", "0小时20分钟"},
   };
   for (const auto& [name, leave, comeBack, hoursAgain, offeredAgain, offeredLater] : endings) {
     SCOPED_TRACE(name);

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/wechat_data_manager.h"
 #include "cash/stages/frb_config.h"
@@ -23,24 +27,36 @@ class LoadingTest : public PlayTest {
   }
 };
 
-// On a desktop that has nothing to open a page with, the player is told where its file lies; the
-// notice that asks for the agreement keeps its own words.
+// On a desktop that has nothing to open a page with, or whose opener fails once it has started, as
+// one with no browser does, the player is told where its file lies; the notice that asks for the
+// agreement keeps its own words.
 TEST_F(LoadingTest, APageThatCannotBeOpenedIsToldWithWhereItIs) {
   StoreInt("Signin", 2);
   Start();
-  Device::Current().onOpenAddress = [](const std::string&) { return false; };
-  const std::pair<const char*, const char*> links[] = {
-      {"ClickYinsiZhengce", "pages/privacy.html"}, {"ClickYonghuXieyi", "pages/agreement.html"}};
-  for (const auto& [link, page] : links) {
-    SCOPED_TRACE(link);
-    Tap(link);
-    Wait(4);
-    // The folder, then the page's name on the next line.
-    std::string path = resources::FilePath(page).value();
-    path.insert(path.find_last_of('/') + 1, "\n");
-    EXPECT_THAT(Texts(), Contains(AllOf(HasSubstr("页面没能打开"), HasSubstr(path))));
-    Wait(2);
-    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("页面没能打开"))));
+  const std::string pages =
+      (std::filesystem::absolute(resources::Folder()) / "pages").lexically_normal().string();
+  ::Action failure;
+  for (const bool isStarted : {false, true}) {
+    Device::Current().onOpenAddress = [&](const std::string&, ::Action onFailure) {
+      failure = std::move(onFailure);
+      return isStarted;
+    };
+    const std::pair<const char*, const char*> links[] = {{"ClickYinsiZhengce", "privacy.html"},
+                                                         {"ClickYonghuXieyi", "agreement.html"}};
+    for (const auto& [link, page] : links) {
+      SCOPED_TRACE(fmt::format("{}, {}", link, isStarted ? "failing later" : "refused"));
+      Tap(link);
+      Wait(1);
+      if (isStarted) {
+        EXPECT_THAT(Texts(), Not(Contains(HasSubstr("页面没能打开"))));
+        failure();
+      }
+      Wait(3);
+      EXPECT_THAT(Texts(),
+                  Contains(fmt::format("页面没能打开，请用浏览器打开：\n{}/\n{}", pages, page)));
+      Wait(4);
+      EXPECT_THAT(Texts(), Not(Contains(HasSubstr("页面没能打开"))));
+    }
   }
   Tap("OnSingin");
   EXPECT_THAT(Texts(), Contains(HasSubstr("请先勾选")));

@@ -191,8 +191,8 @@ void MoneyReferee::Begin(const Game& stored, LocalTime now) {
   coupons_.clear();
   installs_.clear();
   videos_.clear();
-  // Whatever time passed since the last process was seen running was an absence, and so is the
-  // time on the loading screen from here on, in which the pond does not earn.
+  // Whatever time passed since the last process was seen on its main screen was an absence, and
+  // so is the loading screen from here on: the pond earns only on the main screen.
   if (clock_.hasPlayed) {
     clock_.unpaidSeconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, now));
   }
@@ -276,13 +276,20 @@ void MoneyReferee::End() {
 }
 
 void MoneyReferee::Look(const MoneySight& sight) {
-  clock_.lastPlayed = sight.now.ms;
-  clock_.playedSinceSave += std::max(0.0, sight.gameSeconds - lookedAt_);
-  lookedAt_ = sight.gameSeconds;
+  const double played =
+      std::max(0.0, sight.gameSeconds - std::exchange(lookedAt_, sight.gameSeconds));
   if (!sight.isPlaying) {
     if (isInScene_) LeaveScene();
     return;
   }
+  if (!isInScene_) {
+    // Off the main screen since it was last seen there, the pond earned nothing.
+    clock_.unpaidSeconds += std::max(0.0, SecondsBetween(clock_.lastPlayed, sight.now));
+    if (clock_.lastSaved == clock_.lastPlayed) clock_.lastSaved = sight.now.ms;
+  } else {
+    clock_.playedSinceSave += played;
+  }
+  clock_.lastPlayed = sight.now.ms;
   if (!isInScene_) {
     isInScene_ = true;
     absenceRate_ = board::PondIncome(game_);
@@ -358,7 +365,7 @@ void MoneyReferee::Saved(const Game& game, const MoneySight& sight) {
     if (const std::optional<MoneySource> source = Explain(before, game, sight)) Count(*source);
   }
   MovePond(before, game);
-  if (isRunning_) {
+  if (isRunning_ && isInScene_) {
     clock_.lastSaved = clock_.lastPlayed = sight.now.ms;
     clock_.playedSinceSave = 0;
     lookedAt_ = std::max(lookedAt_, sight.gameSeconds);

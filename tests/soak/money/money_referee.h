@@ -97,7 +97,8 @@ struct MoneyTally {
 
 // What must outlive the process, when a trial kills it: the times that an absence is measured by.
 struct MoneyClock {
-  // Local milliseconds: when the game was last seen running, and when it last saved.
+  // Local milliseconds: when the game was last seen on its main screen, where the pond earns, and
+  // when it last saved there.
   std::int64_t lastPlayed = 0, lastSaved = 0;
   // Absence that no offline payment has yet paid for, and the seconds at the end of each sitting
   // that a save did not see.
