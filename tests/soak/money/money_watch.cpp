@@ -177,6 +177,9 @@ void MoneyWatch::Look(bool isRunning, const std::vector<std::string>& calls) {
   CheckSuccess(sight.isPlaying);
   const int toasts = std::exchange(tryLaterToasts_, CountTryLaterToasts());
   if (tryLaterToasts_ > toasts && !hasAskedForVideo) referee_->Refused(sight.gameSeconds);
+  // Every look, though the ledger is read only now and then: a popup that closed a moment ago
+  // may still be flying its coins to the balance.
+  if (!IsBoardClear() || !simulator::IsQuiet()) stillSince_ = sight.gameSeconds;
   if (--looksToLedger_ > 0) return;
   looksToLedger_ = kLooksPerLedger;
   const simulator::Ledger ledger = simulator::ReadLedger();
@@ -243,12 +246,7 @@ void MoneyWatch::CheckWithdrawals(const simulator::Ledger& ledger) {
 void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSeconds) {
   if (!UIManager::HasInstance() || !setByHand_) return;
   const std::array<std::int64_t, 2> balances{ledger.coins.balance, ledger.redPackets.balance};
-  // A popup holds back the refresh until its coins have flown.
-  const bool isBoardClear =
-      std::ranges::all_of(UIManager::Instance().object().ChildView(), [](const Object& window) {
-        return !window.IsActive() || window.name == "UIGameMain" || window.name == "UITips";
-      });
-  if (balances != balances_ || gameSeconds < stillSince_ || !isBoardClear ||
+  if (balances != balances_ || gameSeconds < stillSince_ || !IsBoardClear() ||
       !simulator::IsQuiet()) {
     balances_ = balances;
     stillSince_ = gameSeconds;
@@ -278,6 +276,14 @@ void MoneyWatch::CheckBalances(const simulator::Ledger& ledger, double gameSecon
     referee_->Shows(widget->txtFRB->text == shown,
                     fmt::format("the red packets show {} for {}", widget->txtFRB->text, shown));
   }
+}
+
+// A popup holds back the refresh until its coins have flown.
+bool MoneyWatch::IsBoardClear() {
+  return UIManager::HasInstance() &&
+         std::ranges::all_of(UIManager::Instance().object().ChildView(), [](const Object& window) {
+           return !window.IsActive() || window.name == "UIGameMain" || window.name == "UITips";
+         });
 }
 
 // The toasts that tell the player to try a video again later, as they rise and fade.

@@ -46,6 +46,7 @@ class MoneyWatch {
   void CheckSuccess(bool isPlaying);
   void CheckWithdrawals(const simulator::Ledger& ledger);
   void CheckBalances(const simulator::Ledger& ledger, double gameSeconds);
+  static bool IsBoardClear();
   static int CountTryLaterToasts();
 
   MoneyClock clock_;
