@@ -130,6 +130,63 @@ TEST_F(ReloginVideoTest, AVideoThatAnswersAfterAReloginPaysWhatItWasForOnce) {
   }
 }
 
+// With no main screen to start it on, the boost waits for the next one, which starts it as it
+// opens: auto-merge takes one of the day's uses then. A relogin after that starts nothing more.
+TEST_F(ReloginVideoTest, ABoostWhoseVideoAnswersOnTheSignInScreenStartsOnTheNextMainScreenOnce) {
+  struct Boost {
+    std::string name;
+    std::function<void()> open;
+    std::string press;
+    std::function<double()> paid;
+    std::function<bool()> isRunning;
+  };
+  const Boost boosts[] = {
+      {"auto-merge", [this] { Tap("autoBtn"); }, "UIAuoMix/ClickAutoMixBtn",
+       [this] { return -double(Stored().autoMixCount); }, [] { return Screen().isAutoMix; }},
+      {"the speed-up", nullptr, "speedItem/speedUp",
+       [] { return double(RBSDKWrapper::FRBDataManager::I().adNum_special()); },
+       [] { return Screen().speedItem->isSpeedUp; }},
+  };
+  const auto signIn = [this] {
+    Tap("toggle");
+    Tap("OnSingin");
+    Wait(kLoadTime);
+  };
+  const auto relogin = [this] {
+    SendRelogin();
+    Wait(1);
+    Tap("UIReloginAlert/btnBack");
+    Wait(3);
+  };
+  // No pair, whose merge would open the unlock popup over the sign-in screen's alert.
+  save.levelNowList[1] = kEmptyCell;
+  for (const Boost& boost : boosts) {
+    SCOPED_TRACE(boost.name);
+    StoreInt("Signin", 1);
+    StartWithSave();
+    Wait(1);
+    if (boost.open) boost.open();
+    Wait(1);
+    const double before = boost.paid();
+    Service("latency", kSlowService);
+    Tap(boost.press);
+    Wait(1);
+    Service("latency", "0.05");
+    Wait(30);
+    relogin();
+    // The answer comes here, on the sign-in screen.
+    Wait(15);
+    signIn();
+    EXPECT_EQ(boost.paid() - before, 1);
+    EXPECT_TRUE(boost.isRunning());
+    relogin();
+    signIn();
+    EXPECT_EQ(boost.paid() - before, 1);
+    EXPECT_FALSE(boost.isRunning());
+    Quit();
+  }
+}
+
 // The saved game owes the popup until it is answered, so the next main screen shows it again;
 // answered there with its coins, it is settled, and the video pays nothing when it comes.
 TEST_F(ReloginVideoTest, AnUnlockAnsweredAgainOnTheNewMainScreenIsNotPaidTwice) {

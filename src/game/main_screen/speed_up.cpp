@@ -6,6 +6,7 @@
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
 #include "framework/tools/capped.h"
+#include "game/main_screen/owed_boosts.h"
 #include "game/main_screen/ui_game_main.h"
 #include "game/tools/game_ctrl.h"
 #include "sdk/video/rewarded_video.h"
@@ -14,12 +15,17 @@ void speedUp::OnCreate() {
   button->onClick.Add(*this, [this] { ClickButton(); });
 }
 
-// A video that pays after a relogin doubles the income of the main screen that is there then.
+// A video that pays after a relogin doubles the income of the main screen that is there then, or
+// of the next one to open.
 void speedUp::ClickButton() {
   WatchVideo(*this, offer_, kVideoNotReadyText, {.pay = [] {
     auto& record = RBSDKWrapper::FRBDataManager::I();
     record.set_adNum_special(AddCapped(record.adNum_special(), 1));
-    if (UIGameMain* screen = UIGameMain::Find()) screen->speedItem->Boost();
+    if (UIGameMain* screen = UIGameMain::Find()) {
+      screen->speedItem->Boost();
+    } else {
+      OwedBoosts::I().speedUp = true;
+    }
   }});
 }
 

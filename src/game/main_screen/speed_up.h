@@ -19,13 +19,14 @@ class speedUp : public Component {
   int num = kTicks;  // Ticks left.
 
   void ClickButton();
+  // Doubles the income from now on, for the whole of its time.
+  void Boost();
   void StopTimer() { SetRunning(false); }
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
 
-  void Boost();
   void SetRunning(bool isRunning);
 
   VideoOffer offer_;  // Always on offer; each video pays once.

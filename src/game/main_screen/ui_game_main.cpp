@@ -24,6 +24,8 @@
 #include "game/board/fish_item.h"
 #include "game/collections/collections.h"
 #include "game/game_manager.h"
+#include "game/main_screen/owed_boosts.h"
+#include "game/main_screen/speed_up.h"
 #include "game/popups/ui_shop.h"
 #include "game/popups/video_offers.h"
 #include "game/settings/ui_setting.h"
@@ -93,6 +95,13 @@ void UIGameMain::Init() {
   RefreshRoleLv(true);
   MoreGameBtn->object().SetActive(false);
   ShowOwedUnlocks();
+  StartOwedBoosts();
+}
+
+void UIGameMain::StartOwedBoosts() {
+  const OwedBoosts owed = std::exchange(OwedBoosts::I(), {});
+  if (owed.autoMix) UIAuoMix::RunAutoMix();
+  if (owed.speedUp) speedItem->Boost();
 }
 
 void UIGameMain::OnStart() {

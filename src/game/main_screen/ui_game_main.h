@@ -165,6 +165,8 @@ class UIGameMain : public Component {
   void AnnounceUnlock(const board::DropResult& merge);
   // Those that a kill or a relogin left unanswered.
   void ShowOwedUnlocks();
+  // Those whose video paid while no main screen was there.
+  void StartOwedBoosts();
 
   void RefreshBuyButton();
   static void CountPurchase();

@@ -6,6 +6,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/events/global_event.h"
 #include "framework/tools/string_tool.h"
+#include "game/main_screen/owed_boosts.h"
 #include "game/main_screen/ui_game_main.h"
 #include "game/popups/coin_gifts.h"
 #include "game/popups/popup_rules.h"
@@ -39,10 +40,13 @@ void UICoinFish::ClickGetBtn() {
               .react = [this] { Close(); }});
 }
 
-// On the loading screen there is no board to merge, and the day's uses are left as they were.
+// On the loading screen there is no board to merge, so the next main screen takes the day's use.
 void UIAuoMix::RunAutoMix() {
   UIGameMain* screen = UIGameMain::Find();
-  if (!screen) return;
+  if (!screen) {
+    OwedBoosts::I().autoMix = true;
+    return;
+  }
   screen->ClickAutoMixBtn();
   --GameSave::Data().autoMixCount;
   GameSave::Data().autoMixEndTime = wallclock::Now().Text();

@@ -32,7 +32,6 @@ class UIAuoMix : public AdvertPopup {
   void Init();
   void ClickAutoMixBtn();
 
- private:
-  // On the main screen that is there when the video pays.
+  // On the main screen that is there when the video pays, or else on the next one to open.
   static void RunAutoMix();
 };
