@@ -204,31 +204,4 @@ TEST_F(ReloginVideoTest, AnUnlockAnsweredAgainOnTheNewMainScreenIsNotPaidTwice) 
   EXPECT_FALSE(IsOpen("UIUnlock"));
 }
 
-// Answered while the sign-in screen is up, where no cash controller hears it, a video of the false
-// mode still asks for its red packet, once. Before, the packet was never asked for.
-TEST_F(ReloginVideoTest, AFalseModeVideoAnsweredOnTheSignInScreenAsksForItsPacket) {
-  StoreInt("Signin", 1);
-  Service("tof", "-1");
-  StartWithSave();
-  Wait(1);
-  Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB);
-  Wait(1);
-  const std::int64_t before = simulator::ReadLedger().redPackets.balance;
-  Service("latency", kSlowService);
-  Get<UIRBPassLvRedBag>().ClickOpen();
-  Wait(1);
-  Service("latency", "0.05");
-  Wait(30);
-  SendRelogin();
-  Wait(1);
-  Tap("UIReloginAlert/btnBack");
-  Wait(20);
-  EXPECT_EQ(CallCount("getRedPacketReward"), 1);
-  Tap("toggle");
-  Tap("OnSingin");
-  Wait(kLoadTime + 5);
-  EXPECT_EQ(CallCount("getRedPacketReward"), 1);
-  EXPECT_GT(simulator::ReadLedger().redPackets.balance, before);
-}
-
 }  // namespace

@@ -41,19 +41,6 @@ void ReportFailure(const std::string& msg, const char* fallback) {
   CashToast(msg.empty() ? fallback : msg);
 }
 
-// A red packet is all that a video asked for in the false mode pays, and the cash controller
-// asks for it as it hears the video's answer. On the sign-in screen, while a relogin makes the
-// game again, there is none to hear it, so the packet is asked for here; the next main screen
-// shows the balance that it brings.
-void AskForPacketOffScene(const RBManager::VideoAsked& asked) {
-  const RBCtrl* controller = RBCtrl::Find();
-  if (asked.isTrueMode || !asked.PaysRedPacket()) return;
-  if (controller && controller->object().IsActiveInTree()) return;
-  FRBManagerServer& server = FRBManagerServer::I();
-  server.rewardState = E_FRBServerState::Ad;
-  server.GetRedPacketReward();
-}
-
 void CountWatchedVideo() {
   FRBDataManager& record = FRBDataManager::I();
   record.set_adNum_special(AddCapped(record.adNum_special(), 1));
@@ -80,7 +67,6 @@ void RBManager::ShowVideo(std::string inAdType, const VideoOffer& offer, bool in
     if (!asked.ticket.Redeem()) return;
     ForgetLastGain();
     Announce(success, VideoAnswer{asked, true});
-    if (success == RBEvents::ADRBSucc) AskForPacketOffScene(asked);
   });
 }
 
@@ -125,7 +111,6 @@ void RBManager::RequestRBVideo(const VideoAsked& asked, int adType, bool isForce
     CountWatchedVideo();
     coinsChangeData = inCoinChangeData;
     Announce(RBEvents::ADRBSucc, VideoAnswer{asked, asked.ticket.Redeem()});
-    AskForPacketOffScene(asked);
     if (auto offer = Service().GetApkInfo()) mApkInstallInfo = std::move(offer);
   };
   AddVideoSuccessPlayCallbackOnce(asked);
