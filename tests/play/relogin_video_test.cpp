@@ -130,6 +130,37 @@ TEST_F(ReloginVideoTest, AVideoThatAnswersAfterAReloginPaysWhatItWasForOnce) {
   }
 }
 
+// The red-bag controller, which pays a red packet's video, goes with its scene: one that answers
+// while the sign-in screen is up is paid when the next main screen comes.
+TEST_F(ReloginVideoTest, ARedPacketWhoseVideoAnswersOnTheSignInScreenIsPaidOnTheNextMainScreen) {
+  for (const bool isTrueMode : {false, true}) {
+    SCOPED_TRACE(isTrueMode ? "the true mode" : "the false mode");
+    Service("coins", "0");
+    Service("tof", isTrueMode ? "1" : "-1");
+    StartWithSave();
+    Wait(1);
+    Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB);
+    Wait(1);
+    const int asked = CallCount("getRedPacketReward");
+    Service("latency", kSlowService);
+    Get<UIRBPassLvRedBag>().ClickOpen();
+    Wait(1);
+    Service("latency", "0.05");
+    Wait(30);
+    SendRelogin();
+    Wait(1);
+    Tap("UIReloginAlert/btnBack");
+    Wait(20);
+    EXPECT_EQ(CallCount("getRedPacketReward"), asked);
+    Tap("toggle");
+    Tap("OnSingin");
+    Wait(kLoadTime + 5);
+    EXPECT_EQ(CallCount("getRedPacketReward") - asked, isTrueMode ? 0 : 1);
+    EXPECT_TRUE(IsOpen("UIRBGainRedBag"));
+    Quit();
+  }
+}
+
 // The saved game owes the popup until it is answered, so the next main screen shows it again;
 // answered there with its coins, it is settled, and the video pays nothing when it comes.
 TEST_F(ReloginVideoTest, AnUnlockAnsweredAgainOnTheNewMainScreenIsNotPaidTwice) {
