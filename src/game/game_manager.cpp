@@ -1,6 +1,7 @@
 #include "game/game_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cash/managers/frb_manager_server.h"
 #include "cash/managers/wechat_data_manager.h"
@@ -23,6 +24,11 @@ using DorvNative::Ads::RedpacketCardAdType;
 using DorvNative::Ads::RPAdManagerWrapper;
 
 namespace {
+
+// The levels whose awards wait for the next game scene.
+struct AwardsOwed {
+  std::vector<int> levels;
+};
 
 constexpr const char* kLostGameNotice =
     "之前的游戏进度无法读取，\n已原样另存，不会被覆盖。\n现在为你开始新的游戏。";
@@ -86,6 +92,9 @@ void GameManager::OnStart() {
   const std::string& avatar = WeChatDataManager::Instance().weChatData.iconURL;
   if (!avatar.empty()) Start(DownloadAvatar(avatar));
   RPAdManagerWrapper::Instance().RequestPermissions();
+  for (const int level : std::exchange(Global<AwardsOwed>().levels, {})) {
+    CheckLevelUpToAward(level);
+  }
 }
 
 // The save notes the quit time, which then stands until the next main screen pays from it.
@@ -109,6 +118,12 @@ void GameManager::CheckLevelUpToAward(int levelNow) {
   if (std::ranges::count(awardLevelList, levelNow + 1) == 0) return;
   RequestRedPacket();
   isReawd = true;
+}
+
+void GameManager::AwardUnlock(int levelNow) {
+  if (const auto& instance = Global<Handle<GameManager>>())
+    return instance->CheckLevelUpToAward(levelNow);
+  Global<AwardsOwed>().levels.push_back(levelNow);
 }
 
 void GameManager::RequestRedPacket() {

@@ -37,6 +37,9 @@ class GameManager : public Component, public ICashHost {
 
   // Asks for the level award's red packet if that level, from 0, has one.
   void CheckLevelUpToAward(int levelNow);
+  // The same, for an unlock settled where no popup closed to ask: now, or as the next game scene
+  // starts when there is none, as on the sign-in screen.
+  static void AwardUnlock(int levelNow);
   // For a level award or a run of merges. The server half shows it when it arrives.
   static void RequestRedPacket();
   void DelayToShowCard() override;

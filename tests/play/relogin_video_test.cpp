@@ -187,6 +187,66 @@ TEST_F(ReloginVideoTest, ABoostWhoseVideoAnswersOnTheSignInScreenStartsOnTheNext
   }
 }
 
+// The red-bag controller, which pays a red packet's video, goes with its scene: one that answers
+// while the sign-in screen is up is paid when the next main screen comes.
+TEST_F(ReloginVideoTest, ARedPacketWhoseVideoAnswersOnTheSignInScreenIsPaidOnTheNextMainScreen) {
+  for (const bool isTrueMode : {false, true}) {
+    SCOPED_TRACE(isTrueMode ? "the true mode" : "the false mode");
+    Service("coins", "0");
+    Service("tof", isTrueMode ? "1" : "-1");
+    StartWithSave();
+    Wait(1);
+    Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB);
+    Wait(1);
+    const int asked = CallCount("getRedPacketReward");
+    Service("latency", kSlowService);
+    Get<UIRBPassLvRedBag>().ClickOpen();
+    Wait(1);
+    Service("latency", "0.05");
+    Wait(30);
+    SendRelogin();
+    Wait(1);
+    Tap("UIReloginAlert/btnBack");
+    Wait(20);
+    EXPECT_EQ(CallCount("getRedPacketReward"), asked);
+    Tap("toggle");
+    Tap("OnSingin");
+    Wait(kLoadTime + 5);
+    EXPECT_EQ(CallCount("getRedPacketReward") - asked, isTrueMode ? 0 : 1);
+    EXPECT_TRUE(IsOpen("UIRBGainRedBag"));
+    Quit();
+  }
+}
+
+// An unlock whose video pays on the sign-in screen is settled there, so its popup does not come
+// back to close and ask for its level award: the next main screen asks for it.
+TEST_F(ReloginVideoTest, AnUnlockPaidOnTheSignInScreenStillAsksForItsLevelAward) {
+  save.unLockLevel = 4;
+  save.levelNowList = {4,          4,          kEmptyCell, kEmptyCell,
+                       kEmptyCell, kEmptyCell, kEmptyCell, kEmptyCell};
+  Service("tof", "-1");
+  StartWithSave();
+  Wait(1);
+  Drag("cell0", "cell1");
+  Wait(2.5);
+  const int asked = CallCount("getRedPacketReward");
+  Service("latency", kSlowService);
+  Tap("UIUnlock/ClickRPGetBtn");
+  Wait(1);
+  Service("latency", "0.05");
+  Wait(30);
+  SendRelogin();
+  Wait(1);
+  Tap("UIReloginAlert/btnBack");
+  Wait(20);
+  EXPECT_EQ(Stored().fakeRPNum, 10000);
+  Tap("toggle");
+  Tap("OnSingin");
+  Wait(kLoadTime + 5);
+  EXPECT_FALSE(IsOpen("UIUnlock"));
+  EXPECT_EQ(CallCount("getRedPacketReward") - asked, 1);
+}
+
 // The saved game owes the popup until it is answered, so the next main screen shows it again;
 // answered there with its coins, it is settled, and the video pays nothing when it comes.
 TEST_F(ReloginVideoTest, AnUnlockAnsweredAgainOnTheNewMainScreenIsNotPaidTwice) {

@@ -60,6 +60,7 @@ void RBCtrl::OnEnable() {
 void RBCtrl::OnStart() {
   RBManager::I().RefreshIBUState();
   RBCtrlBase::OnStart();
+  RBManager::I().AnnounceUnheard();
 }
 
 void RBCtrl::OnUpdate() {

@@ -140,6 +140,9 @@ class RBManager {
   // full-screen video and an install reward raise the same success event as answers to no request:
   // for them, as outside an announcement, this is the latest reason asked for, in the mode of now.
   VideoAnswer Answered() const;
+  // For the red-bag controller of a new scene: announces again the success of a video that paid
+  // while no controller was there to hear it, as on the sign-in screen.
+  void AnnounceUnheard();
 
   void ResetAdPlayStateRecord(const std::string& type, bool state);
   bool IsAdPlayed(const std::string& type) const;
@@ -259,6 +262,8 @@ class RBManager {
   std::string mAdType_, mFullScreenAdType_;
   // The video whose answer is being announced.
   std::optional<VideoAnswer> answering_;
+  // A video's success that no red-bag controller heard.
+  std::optional<VideoAnswer> unheard_;
   // The service keeps only the latest callback.
   std::vector<Action> recordWaiters_;
 };

@@ -71,9 +71,18 @@ void RBManager::ShowVideo(std::string inAdType, const VideoOffer& offer, bool in
 }
 
 void RBManager::Announce(const char* key, std::optional<VideoAnswer> answer) {
+  // The controller pays what the video was for, so one that answers between two scenes is kept
+  // for the next.
+  if (key == std::string_view(RBEvents::ADRBSucc) && answer && !RBSDKWrapper::RBCtrl::Find()) {
+    unheard_ = answer;
+  }
   const auto before = std::exchange(answering_, std::move(answer));
   AtBoundary([key] { RBEventManager::Dispatcher(key); });
   answering_ = before;
+}
+
+void RBManager::AnnounceUnheard() {
+  if (auto answer = std::exchange(unheard_, std::nullopt)) Announce(RBEvents::ADRBSucc, answer);
 }
 
 RBManager::VideoAnswer RBManager::Answered() const {

@@ -170,16 +170,23 @@ void UIUnlock::PayRedPacket(int owed, bool isAskerAlive) {
   CountUp(game.fakeRPNum, kRedPacketGain);
   GameSave::Save();
   GlobalEvent::Dispatcher(GlobalEvents::GetCashRpRefresh, true);
-  if (!UIManager::HasInstance() || !UIManager::Instance().IsWindowOpen<UIUnlock>()) return;
-  UIManager::Instance().GetWindow<UIUnlock>()->EndPaidTurn(owed);
+  const bool isOnShow = UIManager::HasInstance() &&
+                        UIManager::Instance().IsWindowOpen<UIUnlock>() &&
+                        UIManager::Instance().GetWindow<UIUnlock>()->EndPaidTurn(owed);
+  // No popup will close for it, as when it paid on the sign-in screen, so none asks for its award.
+  if (!isOnShow && IsFishLevel(owed)) GameManager::AwardUnlock(owed);
 }
 
-void UIUnlock::EndPaidTurn(int owed) {
+bool UIUnlock::EndPaidTurn(int owed) {
   const auto paid = std::ranges::find(turns_, owed, &Turn::owed);
-  if (paid == turns_.end()) return;
+  if (paid == turns_.end()) return false;
   paid->owed = kNotOwed;
-  if (paid == turns_.begin()) return Close();
-  turns_.erase(paid);
+  if (paid == turns_.begin()) {
+    Close();
+  } else {
+    turns_.erase(paid);
+  }
+  return true;
 }
 
 void UIUnlock::Close() {

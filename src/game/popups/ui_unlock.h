@@ -55,8 +55,8 @@ class UIUnlock : public Component {
   // Pays the video of the popup that the saved game owes as `owed`. Once the popup that asked is
   // gone, only while the saved game owes it still.
   static void PayRedPacket(int owed, bool isAskerAlive);
-  // Of a popup whose video has paid, settled already.
-  void EndPaidTurn(int owed);
+  // Of a popup whose video has paid, settled already. False when none is on show or waiting.
+  bool EndPaidTurn(int owed);
   void ShowFish(int level);
   void ShowDragon(int dragon, int level);
   void Present(int level, Sprite picture, std::string name, int mergedLevel);

@@ -294,10 +294,12 @@ void MoneyReferee::Look(const MoneySight& sight) {
     isInScene_ = true;
     absenceRate_ = board::PondIncome(game_);
     ComeBack(sight);
-    // What was answered while the main screen was away pays once it is back.
+    // What was answered while the main screen was away pays once it is back: a red packet's
+    // video asks for it as the next red-bag controller starts.
     for (Video& video : videos_) {
-      if (video.isWatched)
-        video.expires = std::max(video.expires, sight.gameSeconds + kAnswerSeconds);
+      if (!video.isWatched) continue;
+      video.expires = std::max(video.expires, sight.gameSeconds + kAnswerSeconds);
+      video.answeredAt = std::max(video.answeredAt, sight.gameSeconds);
     }
     accruedAt_ = sight.gameSeconds;
     for (int cell = 0; cell < kCellCount; ++cell) {

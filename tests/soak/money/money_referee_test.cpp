@@ -73,12 +73,15 @@ class Story {
   // The scene is made again, as a relogin does: the loading screen, then the main screen.
   // After `away` seconds on the sign-in screen, a minute past ten.
   void Relogin(double seconds, double away = 3) {
-    MoneySight loading = last_;
-    loading.isPlaying = false;
-    loading.gameSeconds = seconds;
-    referee_.Look(loading);
+    SignOut(seconds);
     windows_ = {"UIGameMain"};
     Play(1 + away / kMinute, seconds + away);
+  }
+  // Only the first half of that: the sign-in screen is up.
+  void SignOut(double seconds) {
+    last_.isPlaying = false;
+    last_.gameSeconds = seconds;
+    referee_.Look(last_);
   }
   // The red-bag manager's mode, and the tier selected in the withdrawal window.
   void SetFalseMode(bool isFalse) { isFalseMode_ = isFalse; }
@@ -493,6 +496,18 @@ TEST_F(MoneyRefereeTest, ExplainsEveryGainAndRefusesTheRest) {
          s.Packet();
        },
        1},
+      {"a red bag's video that answers in the false mode while the sign-in screen is up, and its "
+       "red packet asked for as the main screen comes back",
+       [](Story& s) {
+         s.SetFalseMode(true);
+         s.Open(kRedBagWindow, 1);
+         s.Video(1, Step::kAsked);
+         s.SignOut(20);
+         s.Video(1, Step::kWatched);
+         s.Relogin(40, 20);
+         s.Packet();
+       },
+       0},
       {"a red packet on the answer of the video that the forecast asked for by itself under an "
        "unlock popup, and one on the answer of the popup's own",
        [](Story& s) {
