@@ -43,6 +43,19 @@ class ReloginVideoTest : public EconomyTest {
     Wait(kLoadTime);
   }
 
+  // The same, but the answer comes while the sign-in screen is up, before the player signs in.
+  void AskThenWaitOnSignIn(const std::function<void()>& press) {
+    Service("latency", kSlowService);
+    press();
+    Wait(1);
+    Service("latency", "0.05");
+    Wait(30);
+    SendRelogin();
+    Wait(1);
+    Tap("UIReloginAlert/btnBack");
+    Wait(20);
+  }
+
   static UIGameMain& Screen() { return UIGameMain::Current(); }
 };
 
@@ -199,15 +212,7 @@ TEST_F(ReloginVideoTest, ARedPacketWhoseVideoAnswersOnTheSignInScreenIsPaidOnThe
     Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB);
     Wait(1);
     const int asked = CallCount("getRedPacketReward");
-    Service("latency", kSlowService);
-    Get<UIRBPassLvRedBag>().ClickOpen();
-    Wait(1);
-    Service("latency", "0.05");
-    Wait(30);
-    SendRelogin();
-    Wait(1);
-    Tap("UIReloginAlert/btnBack");
-    Wait(20);
+    AskThenWaitOnSignIn([] { Get<UIRBPassLvRedBag>().ClickOpen(); });
     EXPECT_EQ(CallCount("getRedPacketReward"), asked);
     Tap("toggle");
     Tap("OnSingin");
@@ -230,15 +235,7 @@ TEST_F(ReloginVideoTest, AnUnlockPaidOnTheSignInScreenStillAsksForItsLevelAward)
   Drag("cell0", "cell1");
   Wait(2.5);
   const int asked = CallCount("getRedPacketReward");
-  Service("latency", kSlowService);
-  Tap("UIUnlock/ClickRPGetBtn");
-  Wait(1);
-  Service("latency", "0.05");
-  Wait(30);
-  SendRelogin();
-  Wait(1);
-  Tap("UIReloginAlert/btnBack");
-  Wait(20);
+  AskThenWaitOnSignIn([this] { Tap("UIUnlock/ClickRPGetBtn"); });
   EXPECT_EQ(Stored().fakeRPNum, 10000);
   Tap("toggle");
   Tap("OnSingin");
