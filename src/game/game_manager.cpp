@@ -13,6 +13,7 @@
 #include "framework/saves/game_save.h"
 #include "framework/tables/table_rows.h"
 #include "game/main_screen/ui_game_main.h"
+#include "game/owed_rewards.h"
 #include "game/popups/coin_gifts.h"
 #include "game/quit_time_keeper.h"
 #include "sdk/ads/ad_manager.h"
@@ -24,11 +25,6 @@ using DorvNative::Ads::RedpacketCardAdType;
 using DorvNative::Ads::RPAdManagerWrapper;
 
 namespace {
-
-// The levels whose awards wait for the next game scene.
-struct AwardsOwed {
-  std::vector<int> levels;
-};
 
 constexpr const char* kLostGameNotice =
     "之前的游戏进度无法读取，\n已原样另存，不会被覆盖。\n现在为你开始新的游戏。";
@@ -92,7 +88,7 @@ void GameManager::OnStart() {
   const std::string& avatar = WeChatDataManager::Instance().weChatData.iconURL;
   if (!avatar.empty()) Start(DownloadAvatar(avatar));
   RPAdManagerWrapper::Instance().RequestPermissions();
-  for (const int level : std::exchange(Global<AwardsOwed>().levels, {})) {
+  for (const int level : std::exchange(OwedRewards::I().awardLevels, {})) {
     CheckLevelUpToAward(level);
   }
 }
@@ -123,7 +119,7 @@ void GameManager::CheckLevelUpToAward(int levelNow) {
 void GameManager::AwardUnlock(int levelNow) {
   if (const auto& instance = Global<Handle<GameManager>>())
     return instance->CheckLevelUpToAward(levelNow);
-  Global<AwardsOwed>().levels.push_back(levelNow);
+  OwedRewards::I().awardLevels.push_back(levelNow);
 }
 
 void GameManager::RequestRedPacket() {

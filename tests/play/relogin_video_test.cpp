@@ -26,34 +26,29 @@ class ReloginVideoTest : public EconomyTest {
     Service("gameConfig", R"({"param1":"0"})");
   }
 
-  // The player presses a video button on a slow service, relogins while its video is owed, and
-  // signs in again before it answers.
-  void AskThenRelogin(const std::function<void()>& press) {
-    Service("latency", kSlowService);
-    press();
-    Wait(1);
-    Service("latency", "0.05");
-    Wait(30);
+  // The player relogins and is left on the sign-in screen for `seconds`.
+  void Relogin(double seconds = 3) {
     SendRelogin();
     Wait(1);
     Tap("UIReloginAlert/btnBack");
-    Wait(3);
+    Wait(seconds);
+  }
+  void SignIn(double extra = 0) {
     Tap("toggle");
     Tap("OnSingin");
-    Wait(kLoadTime);
+    Wait(kLoadTime + extra);
   }
 
-  // The same, but the answer comes while the sign-in screen is up, before the player signs in.
-  void AskThenWaitOnSignIn(const std::function<void()>& press) {
+  // The player presses a video button on a slow service and relogins while its video is owed.
+  // Its answer comes while the sign-in screen is up, unless the player signs in first.
+  void AskThenRelogin(const std::function<void()>& press, bool isSigningInFirst = true) {
     Service("latency", kSlowService);
     press();
     Wait(1);
     Service("latency", "0.05");
     Wait(30);
-    SendRelogin();
-    Wait(1);
-    Tap("UIReloginAlert/btnBack");
-    Wait(20);
+    Relogin(isSigningInFirst ? 3 : 20);
+    if (isSigningInFirst) SignIn();
   }
 
   static UIGameMain& Screen() { return UIGameMain::Current(); }
@@ -160,17 +155,6 @@ TEST_F(ReloginVideoTest, ABoostWhoseVideoAnswersOnTheSignInScreenStartsOnTheNext
        [] { return double(RBSDKWrapper::FRBDataManager::I().adNum_special()); },
        [] { return Screen().speedItem->isSpeedUp; }},
   };
-  const auto signIn = [this] {
-    Tap("toggle");
-    Tap("OnSingin");
-    Wait(kLoadTime);
-  };
-  const auto relogin = [this] {
-    SendRelogin();
-    Wait(1);
-    Tap("UIReloginAlert/btnBack");
-    Wait(3);
-  };
   // No pair, whose merge would open the unlock popup over the sign-in screen's alert.
   save.levelNowList[1] = kEmptyCell;
   for (const Boost& boost : boosts) {
@@ -181,19 +165,12 @@ TEST_F(ReloginVideoTest, ABoostWhoseVideoAnswersOnTheSignInScreenStartsOnTheNext
     if (boost.open) boost.open();
     Wait(1);
     const double before = boost.paid();
-    Service("latency", kSlowService);
-    Tap(boost.press);
-    Wait(1);
-    Service("latency", "0.05");
-    Wait(30);
-    relogin();
-    // The answer comes here, on the sign-in screen.
-    Wait(15);
-    signIn();
+    AskThenRelogin([&] { Tap(boost.press); }, false);
+    SignIn();
     EXPECT_EQ(boost.paid() - before, 1);
     EXPECT_TRUE(boost.isRunning());
-    relogin();
-    signIn();
+    Relogin();
+    SignIn();
     EXPECT_EQ(boost.paid() - before, 1);
     EXPECT_FALSE(boost.isRunning());
     Quit();
@@ -212,11 +189,9 @@ TEST_F(ReloginVideoTest, ARedPacketWhoseVideoAnswersOnTheSignInScreenIsPaidOnThe
     Get<UIRBPassLvRedBag>().Open(UIRBPassLvRedBag::E_RBPopUpType::OpenRB);
     Wait(1);
     const int asked = CallCount("getRedPacketReward");
-    AskThenWaitOnSignIn([] { Get<UIRBPassLvRedBag>().ClickOpen(); });
+    AskThenRelogin([] { Get<UIRBPassLvRedBag>().ClickOpen(); }, false);
     EXPECT_EQ(CallCount("getRedPacketReward"), asked);
-    Tap("toggle");
-    Tap("OnSingin");
-    Wait(kLoadTime + 5);
+    SignIn(5);
     EXPECT_EQ(CallCount("getRedPacketReward") - asked, isTrueMode ? 0 : 1);
     EXPECT_TRUE(IsOpen("UIRBGainRedBag"));
     Quit();
@@ -235,11 +210,9 @@ TEST_F(ReloginVideoTest, AnUnlockPaidOnTheSignInScreenStillAsksForItsLevelAward)
   Drag("cell0", "cell1");
   Wait(2.5);
   const int asked = CallCount("getRedPacketReward");
-  AskThenWaitOnSignIn([this] { Tap("UIUnlock/ClickRPGetBtn"); });
+  AskThenRelogin([this] { Tap("UIUnlock/ClickRPGetBtn"); }, false);
   EXPECT_EQ(Stored().fakeRPNum, 10000);
-  Tap("toggle");
-  Tap("OnSingin");
-  Wait(kLoadTime + 5);
+  SignIn(5);
   EXPECT_FALSE(IsOpen("UIUnlock"));
   EXPECT_EQ(CallCount("getRedPacketReward") - asked, 1);
 }

@@ -6,8 +6,8 @@
 #include "engine/draw/text.h"
 #include "engine/widgets/button.h"
 #include "framework/tools/capped.h"
-#include "game/main_screen/owed_boosts.h"
 #include "game/main_screen/ui_game_main.h"
+#include "game/owed_rewards.h"
 #include "game/tools/game_ctrl.h"
 #include "sdk/video/rewarded_video.h"
 
@@ -24,7 +24,7 @@ void speedUp::ClickButton() {
     if (UIGameMain* screen = UIGameMain::Find()) {
       screen->speedItem->Boost();
     } else {
-      OwedBoosts::I().speedUp = true;
+      OwedRewards::I().speedUp = true;
     }
   }});
 }

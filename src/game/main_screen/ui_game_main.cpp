@@ -24,8 +24,8 @@
 #include "game/board/fish_item.h"
 #include "game/collections/collections.h"
 #include "game/game_manager.h"
-#include "game/main_screen/owed_boosts.h"
 #include "game/main_screen/speed_up.h"
+#include "game/owed_rewards.h"
 #include "game/popups/ui_shop.h"
 #include "game/popups/video_offers.h"
 #include "game/settings/ui_setting.h"
@@ -99,9 +99,9 @@ void UIGameMain::Init() {
 }
 
 void UIGameMain::StartOwedBoosts() {
-  const OwedBoosts owed = std::exchange(OwedBoosts::I(), {});
-  if (owed.autoMix) UIAuoMix::RunAutoMix();
-  if (owed.speedUp) speedItem->Boost();
+  OwedRewards& owed = OwedRewards::I();
+  if (std::exchange(owed.autoMix, false)) UIAuoMix::RunAutoMix();
+  if (std::exchange(owed.speedUp, false)) speedItem->Boost();
 }
 
 void UIGameMain::OnStart() {

@@ -6,8 +6,8 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/events/global_event.h"
 #include "framework/tools/string_tool.h"
-#include "game/main_screen/owed_boosts.h"
 #include "game/main_screen/ui_game_main.h"
+#include "game/owed_rewards.h"
 #include "game/popups/coin_gifts.h"
 #include "game/popups/popup_rules.h"
 #include "sdk/video/rewarded_video.h"
@@ -44,7 +44,7 @@ void UICoinFish::ClickGetBtn() {
 void UIAuoMix::RunAutoMix() {
   UIGameMain* screen = UIGameMain::Find();
   if (!screen) {
-    OwedBoosts::I().autoMix = true;
+    OwedRewards::I().autoMix = true;
     return;
   }
   screen->ClickAutoMixBtn();
